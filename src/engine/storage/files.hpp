@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/storage/fileref.hpp"
+#include "engine/storage/temporarydirectory.hpp"
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,7 +18,6 @@ public:
     Files(Log& log, std::string resources, std::string documents);
     Files(const Files&) = delete;
     Files& operator=(const Files&) = delete;
-    ~Files();
 
     /// Where the file lies on this machine; nothing for a refused name.
     std::optional<std::string> pathOf(const FileRef& file) const;
@@ -36,6 +37,7 @@ public:
     std::optional<std::string> remove(const FileRef& file) const;
 
     /// Renames a saved file that cannot be understood to NAME.damaged, never overwriting an earlier one.
+    /// When that fails, writes to the file are refused for the rest of the run.
     bool setAside(const FileRef& file) const;
 
     Log& log() const { return log_; }
@@ -44,7 +46,8 @@ private:
     Log& log_;
     std::string resources_;
     std::string documents_;
-    std::string temporary_;
+    TemporaryDirectory temporary_;
+    mutable std::vector<std::string> protectedPaths_;
 };
 
 } // namespace engine
