@@ -1,0 +1,60 @@
+#include "engine/audio/speaker.hpp"
+
+#include "engine/base/log.hpp"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kBufferFrames = 1024; // 23 ms
+
+} // namespace
+
+Speaker::Speaker() : mixer_(kRate), started_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (!started_) return;
+    const SDL_AudioCallback feed = [](void* speaker, Uint8* buffer, int bytes) {
+        auto& self = *static_cast<Speaker*>(speaker);
+        const std::scoped_lock lock(self.mutex_);
+        self.mixer_.mix({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
+    };
+    const SDL_AudioSpec wanted{.freq = kRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = Mixer::kChannels,
+                               .samples = kBufferFrames,
+                               .callback = feed,
+                               .userdata = this};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+}
+
+Speaker::~Speaker() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::unique_ptr<Speaker> Speaker::open(Log& log) {
+    std::unique_ptr<Speaker> speaker(new Speaker);
+    if (speaker->device_ == 0) {
+        log.print("[Engine] - No sound: {}", SDL_GetError());
+        return nullptr;
+    }
+    speaker->setPaused(false);
+    return speaker;
+}
+
+void Speaker::follow(std::span<const VoiceState> states) {
+    const std::scoped_lock lock(mutex_);
+    mixer_.follow(states);
+}
+
+void Speaker::ringOut(std::uint64_t id) {
+    const std::scoped_lock lock(mutex_);
+    mixer_.ringOut(id);
+}
+
+void Speaker::setPaused(bool paused) {
+    SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
+} // namespace engine
