@@ -1,0 +1,97 @@
+#include "engine/display/screen.hpp"
+
+#include "engine/display/group.hpp"
+#include "engine/platform/window.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/render/renderer.hpp"
+
+namespace engine {
+
+namespace {
+
+DrawList record(const DisplayObject& object, const Box& region, float pixelsPerUnit, Color background) {
+    const auto pixels = [&](float units) {
+        return static_cast<int>(std::lround(std::clamp(units * pixelsPerUnit, 1.0F, float{kLargestPicture})));
+    };
+    const int width = pixels(region.width());
+    const int height = pixels(region.height());
+    Canvas canvas(width, height, background, pixelsPerUnit);
+    if (region.width() > 0 && region.height() > 0) {
+        const Transform fit = Transform::scaling(static_cast<float>(width) / region.width(),
+                                                 static_cast<float>(height) / region.height());
+        object.renderInPlace(canvas, canvas.begin(fit * Transform::translation({-region.xMin, -region.yMin})));
+    }
+    return canvas.finish();
+}
+
+} // namespace
+
+Screen::Screen(const Group& stage, Size content, Size window, std::string title, bool offScreen)
+    : stage_(stage), content_(content), initialSize_(window), title_(std::move(title)), offScreen_(offScreen) {
+    if (!offScreen_) renderer();
+}
+
+Screen::~Screen() = default;
+
+Window& Screen::window() {
+    if (!window_) window_ = std::make_unique<Window>(title_, initialSize_, offScreen_);
+    return *window_;
+}
+
+Renderer& Screen::renderer() {
+    if (!renderer_) renderer_ = std::make_unique<Renderer>(window());
+    return *renderer_;
+}
+
+Size Screen::pixelSize() const {
+    return offScreen_ ? initialSize_ : window_->pixelSize();
+}
+
+float Screen::pixelsPerUnit() const {
+    const Size pixels = pixelSize();
+    return std::min(pixels.width / content_.width, pixels.height / content_.height);
+}
+
+Transform Screen::toPixels() const {
+    const Size pixels = pixelSize();
+    const float scale = pixelsPerUnit();
+    const Vec2 bars = Vec2{pixels.width, pixels.height} / 2 - centre() * scale;
+    return {scale, 0, 0, scale, std::round(bars.x), std::round(bars.y)};
+}
+
+Vec2 Screen::pixelToContent(Vec2 pixel) const {
+    return toPixels().inverse().value_or(Transform{}).apply(pixel);
+}
+
+DrawList Screen::recordFrame() const {
+    const Size pixels = pixelSize();
+    Canvas canvas(static_cast<int>(pixels.width), static_cast<int>(pixels.height), kBlack, pixelsPerUnit());
+    DrawState state = canvas.begin(toPixels());
+    state.clip = state.transform.apply(bounds());
+    stage_.render(canvas, state);
+    return canvas.finish();
+}
+
+std::size_t Screen::draw() {
+    const DrawList frame = recordFrame();
+    renderer().draw(frame);
+    return frame.batches.size();
+}
+
+Bitmap Screen::screenshot() {
+    return renderer().readBack(recordFrame());
+}
+
+Bitmap Screen::capture(const Box& region, std::optional<float> pixelsPerUnit) {
+    return renderer().readBack(record(stage_, region, pixelsPerUnit.value_or(this->pixelsPerUnit()), kBlack));
+}
+
+Bitmap Screen::capture(const DisplayObject& object, const Box& region, std::optional<float> pixelsPerUnit) {
+    return renderer().readBack(record(object, region, pixelsPerUnit.value_or(this->pixelsPerUnit()), kClear));
+}
+
+TextureRef Screen::snapshot(const DisplayObject& object, const Box& region, Color background) const {
+    return Texture::fromDrawList(record(object, region, pixelsPerUnit(), background));
+}
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/audio/audio.hpp"
+#include "engine/base/log.hpp"
+#include "engine/base/random.hpp"
+#include "engine/display/image.hpp"
+#include "engine/display/screen.hpp"
+#include "engine/display/shapes.hpp"
+#include "engine/display/text.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/analytics.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/render/textures.hpp"
+#include "engine/scene/scenemanager.hpp"
+#include "engine/storage/files.hpp"
+
+namespace engine {
+
+/// Everything that the engine takes from outside. The same settings and input give the same run.
+struct EngineSettings {
+    std::string title;
+    Size window{1334, 750};  ///< In pixels.
+    Size content{1334, 750}; ///< In content units.
+    bool offScreen = true;   ///< No display and no sound device.
+    std::string resources;
+    std::string documents;
+    DeviceSettings device;
+    std::uint64_t seed = 1;
+};
+
+/// The engine's parts, in the order they are built, and the step that moves them all.
+class Engine {
+public:
+    explicit Engine(const EngineSettings& settings);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    /// Runs 1/30 s: timers, tweens, the tilt reading, sound completions and per-frame work, in this order.
+    void step();
+
+    /// Tells the app that it may be about to be closed.
+    void suspend() { onSuspend.emit(); }
+
+    /// Discards every scene and display object. Whoever owns things that scenes use calls this before they go.
+    void shutDown();
+
+    /// Keeps something alive until the end of the frame, for when one of its own callbacks may be running.
+    void freeAfterFrame(std::shared_ptr<void> thing) { leaving_.push_back(std::move(thing)); }
+
+    Log log;
+    Clock clock;
+    Tweens tweens{clock};
+    Random random;
+    Device device;
+    Files files;
+    Analytics analytics{files, device};
+    Audio audio;
+    Textures textures{files};
+    Fonts fonts{files};
+    Group stage{*this};
+    Screen screen;
+    Input input{clock, stage};
+    SceneManager scenes{*this};
+
+    Signal<> onSuspend;
+    Signal<Size> onResize; ///< With the window's new size in pixels.
+
+private:
+    void freeLeaving();
+
+    std::vector<std::shared_ptr<void>> leaving_;
+};
+
+} // namespace engine

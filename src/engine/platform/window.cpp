@@ -1,0 +1,82 @@
+#include "engine/platform/window.hpp"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+constexpr int kSmallestSide = 240;
+
+Size measure(SDL_Window* window, void (*query)(SDL_Window*, int*, int*)) {
+    int width = 0;
+    int height = 0;
+    query(window, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+} // namespace
+
+Window::Window(const std::string& title, Size size, bool offScreen) {
+    if (offScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+
+    // Without a display SDL falls back to drawing off screen, where nobody could play.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+        fail("no display to open a window on");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(size.width), static_cast<int>(size.height),
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) fail(std::string("cannot open a window: ") + SDL_GetError());
+    if (!offScreen) SDL_SetWindowMinimumSize(window_, kSmallestSide, kSmallestSide);
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) fail(std::string("OpenGL ES 2 is not available: ") + SDL_GetError());
+}
+
+Window::~Window() {
+    close();
+}
+
+void Window::fail(const std::string& what) {
+    close();
+    throw std::runtime_error(what);
+}
+
+void Window::close() {
+    if (context_ != nullptr) SDL_GL_DeleteContext(context_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size Window::pixelSize() const {
+    return measure(window_, SDL_GL_GetDrawableSize);
+}
+
+Size Window::pointSize() const {
+    return measure(window_, SDL_GetWindowSize);
+}
+
+void Window::makeCurrent() {
+    SDL_GL_MakeCurrent(window_, context_);
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+} // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/render/bitmap.hpp"
+
+#include <SDL_image.h>
+#include <png.h>
+
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+bool fits(std::int64_t width, std::int64_t height) {
+    return width > 0 && height > 0 && width <= kLargestPicture && height <= kLargestPicture;
+}
+
+// libpng directly: it tells the size before any memory is spent, and decodes straight into our pixels.
+std::optional<Bitmap> decodePng(std::string_view bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) return std::nullopt;
+    if (!fits(png.width, png.height)) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) return std::nullopt;
+    return bitmap;
+}
+
+std::optional<Bitmap> decodeJpeg(std::string_view bytes) {
+    // The decoder would fill the rest of a truncated file with grey and call that success.
+    if (!bytes.ends_with("\xFF\xD9")) return std::nullopt;
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_JPG);
+
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadTyped_RW(source, 1, "JPG"),
+                                                                           SDL_FreeSurface);
+    if (!surface || !fits(surface->w, surface->h)) return std::nullopt;
+    Bitmap bitmap(surface->w, surface->h);
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), surface->w * 4) != 0) {
+        return std::nullopt;
+    }
+    return bitmap;
+}
+
+} // namespace
+
+std::optional<Bitmap> decodeImage(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xD8") ? decodeJpeg(bytes) : decodePng(bytes);
+}
+
+std::optional<std::string> encodePng(const Bitmap& bitmap) {
+    if (!fits(bitmap.width, bitmap.height)) return std::nullopt;
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(bitmap.width),
+                  .height = static_cast<png_uint_32>(bitmap.height),
+                  .format = PNG_FORMAT_RGBA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(size, '\0');
+    if (png_image_write_to_memory(&png, bytes.data(), &size, 0, bitmap.pixels.data(), 0, nullptr) == 0) {
+        return std::nullopt;
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+} // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/render/drawlist.hpp"
+
+#include <array>
+
+namespace engine {
+
+/// What an object inherits from its ancestors while the tree is drawn.
+struct DrawState {
+    Transform transform; ///< From the object's own coordinates to pixels.
+    float alpha = 1;
+    Blend blend = Blend::Normal;
+    Box clip;                         ///< In pixels.
+    const TextureRef* mask = nullptr; ///< With the map from pixels to its texture coordinates:
+    Transform toMask;
+};
+
+/// A corner of a triangle, in the drawn object's own coordinates.
+struct Corner {
+    Vec2 position;
+    Vec2 uv;
+    float coverage = 1;
+};
+
+/// Records quads and triangles into a draw list, leaving out what cannot be seen and joining what can be drawn in
+/// one call.
+class Canvas {
+public:
+    Canvas(int width, int height, Color background, float pixelsPerUnit);
+
+    /// A state that draws on the whole canvas through `transform`.
+    DrawState begin(const Transform& transform) const;
+
+    /// Draws the part `uv` of the paint's texture on `area`.
+    void rect(const DrawState& state, const Paint& paint, const Box& area, const Box& uv = {0, 0, 1, 1});
+
+    /// The corners go round the quad.
+    void quad(const DrawState& state, const Paint& paint, const std::array<Corner, 4>& corners);
+
+    /// Three corners a triangle.
+    void triangles(const DrawState& state, const Paint& paint, std::span<const Corner> corners);
+
+    /// Until `endUnordered`, what is drawn may change order so that everything with the same paint is one batch.
+    std::size_t beginUnordered();
+    void endUnordered(std::size_t firstBatch);
+
+    /// An empty canvas like this one, for something that must be drawn apart first.
+    Canvas blankLayer() const { return {list_.width, list_.height, kClear, pixelsPerUnit_}; }
+
+    /// Pixels to one content unit.
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+
+    DrawList finish() { return std::move(list_); }
+
+private:
+    void append(const DrawState& state, const Paint& paint, std::span<const Corner> corners);
+    Batch& batchFor(const DrawState& state, const Paint& paint);
+
+    DrawList list_;
+    float pixelsPerUnit_;
+    std::size_t sealed_ = 0; ///< Batches before this one take no more triangles.
+};
+
+} // namespace engine

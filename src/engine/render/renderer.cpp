@@ -1,0 +1,180 @@
+#include "engine/render/renderer.hpp"
+
+#include "engine/platform/window.hpp"
+
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+#include <utility>
+
+namespace engine {
+
+/// A texture's name on the GPU. It may be let go at any time, even after the renderer.
+class GpuTexture {
+public:
+    explicit GpuTexture(const std::shared_ptr<std::vector<unsigned>>& released) : released_(released) {
+        glGenTextures(1, &id);
+    }
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+    ~GpuTexture() {
+        if (const auto released = released_.lock()) released->push_back(id);
+    }
+
+    GLuint id = 0;
+    bool hasMipmaps = false;
+    GLint filter = GL_LINEAR;
+
+private:
+    std::weak_ptr<std::vector<unsigned>> released_;
+};
+
+namespace {
+
+void describe(Attribute attribute, GLint components, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, components, type, type == GL_FLOAT ? GL_FALSE : GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
+}
+
+void setBlend(const Batch& batch) {
+    if (batch.blend == Blend::Normal && !batch.translucent) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    const auto colours = [](GLenum source, GLenum destination) {
+        glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    };
+    switch (batch.blend) {
+        case Blend::Normal: return colours(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::Add: return colours(GL_ONE, GL_ONE);
+        case Blend::Multiply: return colours(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::Screen: return colours(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+    }
+}
+
+void setClip(const Box& clip, const DrawList& list, bool flipped) {
+    const auto left = static_cast<GLint>(std::lround(clip.xMin));
+    const auto top = static_cast<GLint>(std::lround(clip.yMin));
+    const auto right = static_cast<GLint>(std::lround(clip.xMax));
+    const auto bottom = static_cast<GLint>(std::lround(clip.yMax));
+    if (left <= 0 && top <= 0 && right >= list.width && bottom >= list.height) return glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, flipped ? list.height - bottom : top, right - left, bottom - top);
+}
+
+std::uint8_t unscaled(std::uint8_t value, std::uint8_t alpha) {
+    return static_cast<std::uint8_t>(std::min(255, (value * 255 + alpha / 2) / alpha));
+}
+
+} // namespace
+
+Renderer::Renderer(Window& window) : window_(window), released_(std::make_shared<std::vector<unsigned>>()) {
+    window_.makeCurrent();
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    mipmapsAnySize_ = extensions.find("GL_OES_texture_npot") != std::string_view::npos;
+
+    glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glGenFramebuffers(1, &framebuffer_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    describe(kPositionAttribute, 2, GL_FLOAT, offsetof(Vertex, position));
+    describe(kUvAttribute, 2, GL_FLOAT, offsetof(Vertex, uv));
+    describe(kMaskUvAttribute, 2, GL_FLOAT, offsetof(Vertex, maskUv));
+    describe(kColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+void Renderer::draw(const DrawList& list) {
+    begin();
+    execute(list, nullptr);
+}
+
+Bitmap Renderer::readBack(DrawList list) {
+    begin();
+    Bitmap bitmap(list.width, list.height);
+    const TextureRef texture = Texture::fromDrawList(std::move(list));
+    upload(*texture);
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (Pixel& p : bitmap.pixels) {
+        if (p.a != 0 && p.a != 255) p = {unscaled(p.r, p.a), unscaled(p.g, p.a), unscaled(p.b, p.a), p.a};
+    }
+    return bitmap;
+}
+
+void Renderer::finish() {
+    window_.makeCurrent();
+    glFinish();
+}
+
+void Renderer::begin() {
+    window_.makeCurrent();
+    glDeleteTextures(static_cast<GLsizei>(released_->size()), released_->data());
+    released_->clear();
+}
+
+void Renderer::upload(Texture& texture) {
+    if (texture.gpu_) return;
+    texture.gpu_ = std::make_shared<GpuTexture>(released_);
+    glBindTexture(GL_TEXTURE_2D, texture.gpu_->id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    const bool isMask = !texture.coverage_.empty();
+    const GLenum format = isMask ? GL_LUMINANCE : GL_RGBA;
+    const std::vector<Pixel> pixels = std::move(texture.premultiplied_);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), texture.width_, texture.height_, 0, format,
+                 GL_UNSIGNED_BYTE, isMask ? static_cast<const void*>(texture.coverage_.data()) : pixels.data());
+
+    if (const std::shared_ptr<DrawList> list = std::move(texture.drawList_)) execute(*list, texture.gpu_.get());
+}
+
+void Renderer::bind(TextureUnit unit, Texture& texture, bool shrunk) const {
+    GpuTexture& gpu = *texture.gpu_;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, gpu.id);
+    const bool useMipmaps = shrunk && mipmapsAnySize_;
+    if (useMipmaps && !std::exchange(gpu.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint filter = useMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+    if (std::exchange(gpu.filter, filter) != filter) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+}
+
+void Renderer::execute(const DrawList& list, const GpuTexture* target) {
+    // Textures first: one that is made from a draw list of its own needs the framebuffer too.
+    for (const Batch& batch : list.batches) {
+        for (Texture* used : {batch.paint.texture.get(), batch.paint.overlay.get(), batch.mask.get()}) {
+            if (used != nullptr) upload(*used);
+        }
+    }
+
+    // A window's first row is at the bottom; our textures keep theirs at the top.
+    const bool flipped = target == nullptr;
+    glBindFramebuffer(GL_FRAMEBUFFER, flipped ? 0 : framebuffer_);
+    if (!flipped) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->id, 0);
+    const float up = flipped ? -1 : 1;
+    glViewport(0, 0, list.width, list.height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(list.background.r, list.background.g, list.background.b, list.background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)), list.vertices.data(),
+                 GL_STREAM_DRAW);
+
+    const Program* current = nullptr;
+    for (const Batch& batch : list.batches) {
+        const Program& program = shaders_.programFor(batch);
+        if (std::exchange(current, &program) != &program) {
+            glUseProgram(program.id);
+            glUniform4f(program.projection, 2.0F / static_cast<float>(list.width),
+                        2 * up / static_cast<float>(list.height), -1, -up);
+        }
+        glUniform1f(program.strength, batch.paint.strength);
+        glUniform1f(program.brightness, batch.paint.brightness);
+        if (batch.paint.texture) bind(kPictureUnit, *batch.paint.texture, batch.shrunk);
+        if (batch.paint.overlay) bind(kOverlayUnit, *batch.paint.overlay, false);
+        if (batch.mask) bind(kMaskUnit, *batch.mask, false);
+        setBlend(batch);
+        setClip(batch.clip, list, flipped);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+    }
+}
+
+} // namespace engine
