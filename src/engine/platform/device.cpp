@@ -48,6 +48,11 @@ std::string systemDocumentsDirectory(std::string_view appName) {
     return data / appName;
 }
 
+std::string programDirectory() {
+    const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetBasePath(), SDL_free);
+    return path ? path.get() : ".";
+}
+
 std::int64_t systemSeconds() {
     return std::time(nullptr);
 }
@@ -72,6 +77,12 @@ bool Device::openAddress(const std::string& address) {
 
 void Device::keepScreenAwake() {
     SDL_DisableScreenSaver();
+}
+
+void Device::hideStatusBar() {
+    const std::string system = systemPlatformName();
+    if (system != "Android" && system != "iPhone OS") return;
+    SDL_SetWindowFullscreen(SDL_GL_GetCurrentWindow(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 } // namespace engine

@@ -19,6 +19,9 @@ std::string systemPlatformName();
 /// Where an app of this name keeps its files for this user.
 std::string systemDocumentsDirectory(std::string_view appName);
 
+/// The folder that holds the running program.
+std::string programDirectory();
+
 /// Whole seconds since the epoch.
 std::int64_t systemSeconds();
 
@@ -52,9 +55,8 @@ public:
 
     void keepScreenAwake();
 
-    /// The window reads this wish; it means something only on a device with a status bar.
-    void hideStatusBar() { statusBarHidden_ = true; }
-    bool statusBarHidden() const { return statusBarHidden_; }
+    /// Does nothing on a desktop, where the app lives in a window.
+    void hideStatusBar();
 
     void requestExit() { exitRequested_ = true; }
     bool exitRequested() const { return exitRequested_; }
@@ -64,7 +66,6 @@ public:
 private:
     Log& log_;
     DeviceSettings settings_;
-    bool statusBarHidden_ = false;
     bool exitRequested_ = false;
 };
 
