@@ -12,6 +12,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/render/textures.hpp"
 #include "engine/scene/scenemanager.hpp"
+#include "engine/skeleton/skeletons.hpp"
 #include "engine/storage/files.hpp"
 
 namespace engine {
@@ -57,6 +58,7 @@ public:
     Analytics analytics{files, device};
     Audio audio;
     Textures textures{files};
+    Skeletons skeletons{files, textures};
     Fonts fonts{files};
     Group stage{*this};
     Screen screen;

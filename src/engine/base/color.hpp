@@ -21,6 +21,11 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 };
 
+constexpr Color lerp(Color from, Color to, float weight) {
+    const auto between = [weight](float a, float b) { return a + (b - a) * weight; };
+    return {between(from.r, to.r), between(from.g, to.g), between(from.b, to.b), between(from.a, to.a)};
+}
+
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{0, 0, 0, 0};

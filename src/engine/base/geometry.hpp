@@ -46,6 +46,10 @@ constexpr float cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+constexpr Vec2 lerp(Vec2 from, Vec2 to, float weight) {
+    return from + (to - from) * weight;
+}
+
 inline float distance(Vec2 a, Vec2 b) {
     return (b - a).length();
 }
