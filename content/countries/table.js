@@ -26,3 +26,8 @@ export function countryById(id) {
 export function gameContinent(continent) {
   return continent === "australia" ? "oceania" : continent;
 }
+
+/** An emblem or a sight as the source of a picture, for a module in a folder beside this one. */
+export function pictureSource(name) {
+  return name.startsWith("noto:") ? name : `../countries/emblems/${name}.svg`;
+}
