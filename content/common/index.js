@@ -1,4 +1,4 @@
-// What every screen needs: the strings file and the fonts.
+// What every screen needs: fonts, strings, buttons, hints, sounds and the burst of stars.
 import path from "node:path";
 import { allStrings } from "../toolkit/texts.js";
 import { element, translations } from "../toolkit/xml.js";
@@ -36,7 +36,25 @@ function strings(build) {
   build.xml("resource/strings.lan", element("strings", { originallanguage: "en" }, entries));
 }
 
+function pictures(build) {
+  build.pictures("resource/common", "buttons", { scale: 2 });
+  build.pictures("resource/common/instructions", "hints", { scale: 2 });
+  build.rig("resource/common/instructions/hand", "hand.yaml");
+  build.copy("resource/particles/stars.json", "stars.json");
+  build.picture("resource/particles/star.png", "parts/spark.svg", { scale: 2 });
+}
+
+function sounds(build) {
+  const folder = "resource/common/sound";
+  build.effects(folder, "sounds/effects.yaml");
+  for (const name of ["maintheme", "splash"]) build.tune(`${folder}/music/${name}.mp3`, `sounds/${name}.abc`);
+  for (const name of ["brindlewick", "givereward"])
+    build.tune(`${folder}/${name}.mp3`, `sounds/${name}.abc`, { loop: false });
+}
+
 export default function (build) {
+  pictures(build);
+  sounds(build);
   fonts(build);
   strings(build);
 }
