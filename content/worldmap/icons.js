@@ -5,9 +5,12 @@ import { VIEWS, onMap } from "./layout.js";
 
 const POINTER_SIZE = 120;
 const LABEL_SCALE = 1.02; // on screen, whatever the zoom
-const EMBLEM_BOX = [0, 0, 128, 128];
+const EMBLEM_SIZE = 128;
+const ABOVE_LABEL = 10;
 const EMBLEM_FOOT = [64, 124];
 const SHADOW = `<svg viewBox="0 0 128 140"><ellipse cx="64" cy="122" rx="44" ry="9" fill="#1d3b57" opacity=".22"/></svg>`;
+const RIM = `<filter id="rim" filterUnits="userSpaceOnUse" x="-8" y="-8" width="144" height="144">
+  <feGaussianBlur stdDeviation="2.6"/><feColorMatrix values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 14 -0.7"/></filter>`;
 
 /** A drawing of ours may mark one group as moving by itself: a windmill's sails, a lemur's tail. */
 const MOVING_PART = /<g id="moving" data-motion="(\w+)" data-pivot="(\d+) (\d+)"/;
@@ -54,22 +57,33 @@ function timed(tracks, seconds) {
 }
 
 function iconRig({ id, emblem, motion }, index, build, motions) {
-  const from = pictureSource(emblem);
-  const part = from.endsWith(".svg") && readText(build.path(from)).match(MOVING_PART);
+  const picture = pictureSource(emblem);
+  const part = picture.endsWith(".svg") && readText(build.path(picture)).match(MOVING_PART);
   if (!motions.whole[motion]) throw new Error(`${id}: motions.yaml has no motion "${motion}"`);
   const { seconds, pivot = EMBLEM_FOOT, ...tracks } = motions.whole[motion];
   const rig = {
-    origin: [EMBLEM_FOOT[0], EMBLEM_FOOT[1] + 8],
-    scale: POINTER_SIZE / EMBLEM_BOX[2],
+    origin: [EMBLEM_FOOT[0], EMBLEM_FOOT[1] + ABOVE_LABEL],
+    scale: POINTER_SIZE / EMBLEM_SIZE,
     bones: { shadow: { pivot: EMBLEM_FOOT }, body: { pivot } },
-    slots: { shadow: "shadow", body: "body" },
-    images: { shadow: SHADOW, body: { from, box: EMBLEM_BOX, without: part ? ["moving"] : [] } },
+    slots: { shadow: "shadow" },
+    images: { shadow: SHADOW },
   };
+  const pieces = { body: part ? `data-without="moving"` : "" };
   if (part) {
+    pieces.part = `data-only="moving"`;
     rig.bones.part = { parent: "body", pivot: [Number(part[2]), Number(part[3])] };
-    rig.slots.part = "part";
-    rig.images.part = { from, only: "moving" };
     Object.assign(tracks, motions.parts[part[1]]);
+  }
+  // A white rim lifts the icon off the map. All rims lie behind all pieces, so that together they make one outline.
+  for (const [suffix, filter] of [
+    ["rim", `filter="url(#rim)"`],
+    ["", ""],
+  ]) {
+    for (const [bone, choice] of Object.entries(pieces)) {
+      const image = `<image href="${picture}" ${choice} width="${EMBLEM_SIZE}" height="${EMBLEM_SIZE}"/>`;
+      rig.slots[bone + suffix] = bone;
+      rig.images[bone + suffix] = `<svg viewBox="-8 -8 144 144">${RIM}<g ${filter}>${image}</g></svg>`;
+    }
   }
   // Each country keeps its own pace, so that neighbours never move in step.
   const pace = 0.88 + ((index * 7) % 13) * 0.022;

@@ -11,7 +11,7 @@ const scenery = remember(() => readYaml("worldmap/scenery.yaml"));
 const LAND_PROBE_SCALE = 0.25;
 const OVERHANG = 140; // the farthest that anything reaches from its centre
 // Light behind a picture lets a blue dolphin show on the sea and a camel on the sand.
-const HALO = `<radialGradient id="halo"><stop offset=".35" stop-color="#fff" stop-opacity=".5"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>`;
+const HALO = `<radialGradient id="halo"><stop offset=".35" stop-color="#fff" stop-opacity=".32"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>`;
 const WAVES = { plain: { spacing: 210, size: 70 }, detailed: { spacing: 105, size: 26 } };
 
 /** "10 45, 12 46" (longitude and latitude) as points of the map. */

@@ -25,6 +25,8 @@ const MARGIN = 60; // beyond a tile, so that rims of land just outside it are dr
 const SPECK = 2e-5; // steradians: smaller islands would only freckle the sea
 const MASK_REACH = { australia: 70, other: 36 };
 
+const withoutSpecks = ({ coordinates }) => multiPolygon(coordinates.filter((polygon) => areaOf(polygon) > SPECK));
+
 /** Gives a MultiPolygon's path data within a tile. The map is a little wider than the world, which repeats at its sides. */
 function pathsWithin([x, y, width, height]) {
   const extent = [
@@ -34,8 +36,8 @@ function pathsWithin([x, y, width, height]) {
   const paths = [-WORLD_WIDTH, 0, WORLD_WIDTH]
     .filter((shift) => shift + WORLD_WIDTH / 2 > extent[0][0] && shift - WORLD_WIDTH / 2 < extent[1][0])
     .map((shift) => geoPath(worldProjection(MAP.scale, [shift, MAP.equator]).clipExtent(extent)).digits(1));
-  return ({ coordinates }) => {
-    const shape = multiPolygon(coordinates.filter((polygon) => areaOf(polygon) > SPECK));
+  return (geometry) => {
+    const shape = withoutSpecks(geometry);
     return paths.map((path) => path(shape) ?? "").join("");
   };
 }
@@ -101,7 +103,7 @@ export function masks(job) {
   const path = geoPath(worldProjection(MAP.scale * WHOLE_MAP_SCALE, [666, 480 + MAP.equator * WHOLE_MAP_SCALE])).digits(
     1,
   );
-  const outlines = Object.fromEntries(CONTINENTS.map((id) => [id, path(continentShape(id))]));
+  const outlines = Object.fromEntries(CONTINENTS.map((id) => [id, path(withoutSpecks(continentShape(id)))]));
   for (const id of CONTINENTS) {
     const others = CONTINENTS.filter((other) => other !== id).map((other) => outlines[other]);
     job.mask(
