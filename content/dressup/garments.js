@@ -5,6 +5,7 @@ import { CATEGORIES, RESOURCES, THUMBNAIL } from "./plan.js";
 import { tailor } from "./tailor.js";
 
 const FLAG = { width: 32, height: 24, rim: 2 };
+const VIEW_BOX = { left: -260, top: -80, right: 260, bottom: 680 };
 const LARGEST_THUMBNAIL_ZOOM = 1.1;
 
 const drawingOf = remember((country) => tailor(`clothes/${country}.svg`));
@@ -34,6 +35,9 @@ export function measure(job, svg, only) {
 
 export const partBox = (job, { country, parts }, side) => measure(job, drawingOf(country), [parts[side]]);
 
+const fits = ([x, y, width, height]) =>
+  x >= VIEW_BOX.left && y >= VIEW_BOX.top && x + width <= VIEW_BOX.right && y + height <= VIEW_BOX.bottom;
+
 /** The whole garment, as large as fits, with its country's flag in a corner. */
 function thumbnail(job, { country, parts }) {
   const groups = Object.values(parts);
@@ -56,6 +60,7 @@ export function drawGarments(job, { country, names }) {
     const folder = `${RESOURCES}/clothes/${garment.category}`;
     for (const [side, id] of Object.entries(garment.parts)) {
       const view = partBox(job, garment, side);
+      if (!fits(view)) throw new Error(`clothes/${country}.svg: "${id}" runs out of the view box`);
       job.picture(`${folder}/${partFile(garment, side)}`, drawingOf(country), { only: [id], view });
     }
     const { svg, ...framing } = thumbnail(job, garment);
