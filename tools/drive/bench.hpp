@@ -1,0 +1,20 @@
+#pragma once
+
+namespace pimbella::drive {
+
+class Driver;
+
+/// What frames cost on this machine, now. Times are in milliseconds.
+struct BenchResult {
+    double p50 = 0; ///< A step, drawing, and waiting for the pixels.
+    double p99 = 0;
+    double logic = 0;  ///< The median step without drawing.
+    double layer = 0;  ///< One blended full-screen layer: a yardstick that holds from machine to machine.
+    int drawCalls = 0; ///< Of the median frame.
+    double residentMegabytes = 0;
+};
+
+/// Runs and draws at least one frame.
+BenchResult bench(Driver& driver, int frames);
+
+} // namespace pimbella::drive
