@@ -1,3 +1,4 @@
+#include "engine/platform/device.hpp"
 #include "engine/storage/temporarydirectory.hpp"
 #include "window/virtualdisplay.hpp"
 
@@ -24,7 +25,7 @@ struct Programs : testing::Test {
             app() {{ exec "$bin/pimbella" --resources . "$@"; }}
             drive() {{ exec "$bin/pimbella-drive" --resources . "$@"; }}
             {})",
-                                              folder.path(), PROGRAM_DIRECTORY, script);
+                                              folder.path(), engine::programDirectory(), script);
         Outcome outcome;
         std::FILE* pipe = popen(whole.c_str(), "r");
         for (int c = 0; (c = std::fgetc(pipe)) != EOF;) outcome.output += static_cast<char>(c);

@@ -12,7 +12,7 @@ namespace pimbella::drive {
 ///
 ///     Driver driver({.startScene = scene::kMainMenu});
 ///     driver.tap({.item = "stickers"});
-///     driver.waitForScene(scene::kStickers);
+///     driver.waitForScene(scene::kAlbum);
 ///     EXPECT_THAT(driver.log().missing, IsEmpty());
 class Driver {
 public:
