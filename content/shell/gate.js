@@ -2,7 +2,7 @@
 import { element, translations } from "../toolkit/api.js";
 
 const DIGITS = [1, 2, 3, 4, 5, 6, 7, 8, 9];
-const PAD = { top: 590, columns: 5, step: [144, 126], size: 124 };
+const PAD = { top: 584, columns: 5, step: [144, 122], size: 124 };
 const SLOTS = { left: 507, top: 456, step: 106 };
 const SLOT_NUDGE = 10; // the app moves each answer this far to the right
 const CENTRE = 666;
