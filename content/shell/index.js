@@ -43,8 +43,8 @@ function mainMenu(build) {
   for (const name of ["cooking", "dressup", "reserve", "album", "glow"])
     build.picture(`${folder}/${name}.png`, `menu/${name}.svg`);
   build.job("globe.js#withGlobe", { out: `${folder}/geography.png`, drawing: "menu/geography.svg", facing: [-18, 14] });
-  build.rig(`${folder}/character`, "menu/character.yaml");
-  build.rig(`${folder}/scenery`, scenery);
+  build.rig(`${folder}/rigs/character`, "menu/character.yaml");
+  build.rig(`${folder}/rigs/scenery`, scenery);
   build.prompt("resource/speech/{lang}/mainmenu.mp3", "shell.mainmenu");
 }
 
