@@ -6,8 +6,8 @@ namespace engine {
 
 Engine::Engine(const EngineSettings& settings)
     : random(settings.seed), device(log, settings.device), files(log, settings.resources, settings.documents),
-      audio(clock, files, !settings.offScreen),
-      screen(stage, settings.content, settings.window, settings.title, settings.offScreen) {}
+      screen(stage, settings.content, settings.window, settings.title, settings.offScreen),
+      audio(clock, files, !settings.offScreen) {}
 
 Engine::~Engine() {
     shutDown();

@@ -56,12 +56,12 @@ public:
     Device device;
     Files files;
     Analytics analytics{files, device};
-    Audio audio;
     Textures textures{files};
     Skeletons skeletons{files, textures};
     Fonts fonts{files};
     Group stage{*this};
     Screen screen;
+    Audio audio; ///< After the screen: with no display, nothing else should be tried or reported.
     Input input{clock, stage};
     SceneManager scenes{*this};
 

@@ -23,6 +23,9 @@ Window::Window(const std::string& title, Size size, bool offScreen) {
     if (offScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (SDL_GetPlatform() == std::string_view("Linux") && SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
+        // There can be no Wayland then, and trying it prints an error of its own.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
 
