@@ -1,0 +1,41 @@
+// Plants, rocks, fences and buildings: pictures whose origin is the top corner of their first cell.
+import { TILE } from "./grid.js";
+import { IMAGES } from "./paths.js";
+import { stand } from "./standing.js";
+
+const SECONDS_A_TURN = 9;
+
+/** The drawing, with `feet` a point half a cell below its origin. */
+export const sceneryFigure = ({ id, drawing = id, params, only, scale = 1 }) => ({
+  source: `scenery/${drawing}.svg`,
+  options: { params, only },
+  scale,
+  feet: [0, TILE[1] / 2 / scale],
+});
+
+/** The size and anchor of the trimmed picture. */
+export function measurePicture(job, { source, options, scale }) {
+  const [x, y, width, height] = job.render(source, { ...options, scale: scale * 1.5, trim: true }).box;
+  return { size: [width * scale, height * scale], anchor: [-x / width, -y / height] };
+}
+
+function makeSpinner(job, thing, figure) {
+  const { part, on, pivot } = thing.turns;
+  job.rig(`${IMAGES}/${thing.page}/${thing.id}`, {
+    sheet: figure.source,
+    origin: stand(job, figure).origin,
+    // Squeezing the wheel turns it towards the lower left, like a wall.
+    bones: { axle: { pivot, rotate: 20, scale: [0.85, 1] }, [part]: { parent: "axle" } },
+    slots: { [on]: "root", [part]: part },
+    animations: { idle: { ease: "linear", [`${part}.rotate`]: `0 0, ${SECONDS_A_TURN} 360` } },
+  });
+  const icon = { view: "painted", size: stand(job, figure).size, scale: 0.6 };
+  job.picture(`${IMAGES}/${thing.page}/${thing.id}icon.png`, figure.source, icon);
+}
+
+export function makeScenery(job, thing) {
+  const figure = sceneryFigure(thing);
+  if (thing.turns) return makeSpinner(job, thing, figure);
+  const options = { ...figure.options, scale: figure.scale * 1.5, trim: true };
+  job.picture(`${IMAGES}/${thing.page}/${thing.id}.png`, figure.source, options);
+}
