@@ -17,6 +17,7 @@ function describe(effect, textureFileName) {
   return {
     textureFileName,
     emitterType: 0,
+    absolutePosition: effect.loose ?? false,
     duration: burst,
     maxParticles: Math.round(rate * life[0]), // an emitter makes this many in one lifespan
     particleLifespan: life[0],
