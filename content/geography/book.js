@@ -1,0 +1,46 @@
+// The book file: book.xml with everything that comes from data filled in.
+import { countries, gameContinent } from "../countries/table.js";
+import { element, readText, toXml } from "../toolkit/api.js";
+import { flagDrawings, paletteButtons } from "./flags/make.js";
+import { BOOK } from "./layout.js";
+import { pieceFile, placement } from "./place/placement.js";
+import { tracePuzzle } from "./trace/make.js";
+import { GATE } from "./trace/route.js";
+
+const PADDING_SHIFT = [20, 10];
+
+/** Cuts a group out of the desk's things, and gives the item that shows it where it was drawn. */
+function deskThing(job, id) {
+  const { x, y, width, height } = job.picture(`${BOOK}/${id}.png`, `desk/things.svg#${id}`, { trim: true });
+  const frame = { left: x + width / 2 + PADDING_SHIFT[0], top: y + height / 2 + PADDING_SHIFT[1], width, height };
+  for (const name in frame) frame[name] = Math.round(frame[name]);
+  return element("item", { type: "image", id, ...frame }, `${id}.png`);
+}
+
+function piecePuzzle(id, attributes) {
+  const [width, height] = placement(id).size;
+  return element("puzzle", { id, width, height, rotation: 0, ...attributes }, pieceFile(id));
+}
+
+function placePuzzle({ id }) {
+  const [left, top] = placement(id).spot;
+  return piecePuzzle(id, { left, top, base: `place/${id}.jpg` });
+}
+
+export function makeBook(job, { prompts }) {
+  const inserts = {
+    prompts: prompts.map((name) => element("speech", { id: `say${name}` }, `${name}.mp3`)),
+    flatThings: ["chart", "crayons"].map((id) => deskThing(job, id)),
+    tallThings: ["tools", "keepsakes"].map((id) => deskThing(job, id)),
+    points: [element("progresspoint", GATE, "progresspoint.png"), element("endpoint", {}, "endpoint.png")],
+    tracePuzzles: countries.map(tracePuzzle),
+    paletteButtons: paletteButtons(),
+    flagDrawings: [flagDrawings(countries)],
+    continentPuzzles: countries.map(({ id, continent }) => piecePuzzle(id, { continent: gameContinent(continent) })),
+    placePuzzles: countries.map(placePuzzle),
+  };
+  const book = readText(job.path("book.xml")).replace(/( *)<insert name="(\w+)"\/>/g, (_, indent, name) =>
+    inserts[name].map((node) => indent + toXml(node, indent)).join("\n"),
+  );
+  job.text(`${BOOK}/scenes_nomap.xml`, book);
+}
