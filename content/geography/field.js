@@ -10,8 +10,6 @@ export function channel({ width, height, data }, index) {
   return { width, height, values };
 }
 
-export const mapField = (field, change) => ({ ...field, values: field.values.map(change) });
-
 /** Blurs the rows, and gives them as columns so that a second call blurs the other way. */
 function blurAndTranspose({ width, height, values }, radius) {
   const result = new Float32Array(values.length);
@@ -33,10 +31,13 @@ export function blur(field, radius, passes = BOX_PASSES) {
 
 /** The closed lines on which a field crosses `level`: clockwise around what lies above it, the other way round holes. */
 export function contours({ width, height, values }, level) {
-  const valueAt = ([x, y]) => (x < 0 || y < 0 || x >= width || y >= height ? 0 : values[y * width + x]);
+  const pixel = (x, y) => (x < 0 || y < 0 || x >= width || y >= height ? 0 : values[y * width + x]);
+  const valueAt = ([x, y]) => pixel(x, y);
+  const isIn = (x, y) => pixel(x, y) >= level;
   const steps = new Map(); // from the pair of pixels between which a line passes, to the next such pair
   for (let y = -1; y < height; y++) {
     for (let x = -1; x < width; x++) {
+      if ((isIn(x, y) + isIn(x + 1, y) + isIn(x + 1, y + 1) + isIn(x, y + 1)) % 4 === 0) continue;
       const corners = [[x, y], [x + 1, y], [x + 1, y + 1], [x, y + 1]]; // prettier-ignore
       const inside = corners.map((corner) => valueAt(corner) >= level);
       for (let side = 0; side < 4; side++) {

@@ -1,7 +1,7 @@
 // Points are [x, y]; a ring is a list of points whose last joins its first.
 
 export const minus = (a, b) => [a[0] - b[0], a[1] - b[1]];
-export const distance = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1]);
+export const distance = (a, b) => Math.sqrt((a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2);
 export const rounded = (value) => Math.round(value * 10) / 10;
 
 /** The angle between two directions, in degrees from 0 to 180. */
@@ -33,4 +33,18 @@ export function resample(line, step) {
   return points;
 }
 
-export const pathData = (rings) => rings.map((ring) => `M${ring.map((point) => point.map(rounded)).join(" ")}Z`).join("");
+/** How far a point lies from the straight line through two others. */
+export function offLine([x, y], from, to) {
+  return Math.abs((x - from[0]) * (to[1] - from[1]) - (y - from[1]) * (to[0] - from[0])) / distance(from, to);
+}
+
+/** An open line without the points that change it by less than `tolerance`. */
+export function simplify(line, tolerance) {
+  const offsets = line.map((point) => offLine(point, line[0], line.at(-1)));
+  const farthest = offsets.indexOf(Math.max(...offsets));
+  if (offsets[farthest] <= tolerance) return [line[0], line.at(-1)];
+  return [...simplify(line.slice(0, farthest + 1), tolerance), ...simplify(line.slice(farthest), tolerance).slice(1)];
+}
+
+export const pathData = (rings) =>
+  rings.map((ring) => `M${ring.map((point) => point.map(rounded)).join(" ")}Z`).join("");

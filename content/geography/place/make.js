@@ -11,7 +11,7 @@ const MAP_OPTIONS = { scale: 1.25, quality: 84 };
 const BLEED = 60; // so that no cut edge of a land shows
 const EMBLEM_SIZE = 84;
 const SEA_PROP_SIZE = 88;
-const SEA_PROPS = ["noto:sailboat", "noto:spouting-whale", "noto:tropical-fish", "noto:dolphin", "noto:ship"];
+const SEA_PROPS = ["noto:sailboat", "noto:octopus", "noto:tropical-fish", "noto:turtle", "noto:ship"];
 const MOST_SEA_PROPS = 3;
 const COARSE = 8; // units to a pixel while looking for open water
 

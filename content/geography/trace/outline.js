@@ -1,23 +1,23 @@
 // A country's outline for tracing, in the coordinates of its box, whose centre is the origin.
 import { geoPath } from "d3-geo";
 import { centredProjection, mainShape } from "../../countries/shapes.js";
-import { blur, channel, contours, mapField } from "../field.js";
+import { blur, channel, contours } from "../field.js";
 import { resample, signedArea } from "../plane.js";
 
 export const BOX = { centre: [780, 484], width: 960, height: 740 };
 export const VIEW = [-BOX.width / 2, -BOX.height / 2, BOX.width, BOX.height];
 
 /** The distance between the points of an outline. */
-export const STEP = 3;
+export const STEP = 4;
 
-const COUNTRY_SIZE = [770, 580];
+const COUNTRY_SIZE = [750, 570];
 const UNIT = 2; // design units to a pixel while smoothing
 const LEAST_ISLAND = 0.1; // beside the largest piece; smaller ones are shown but not traced
 
-// Blur radii in pixels, and the levels at which the blurred shape is cut. Growing a lot and shrinking a little joins
-// close islands, fills fjords and leaves thin lands wide enough for the two sides of the trail.
-const GROW = { radius: 5, level: 0.2 };
-const ROUND = { radius: 6, level: 0.56 };
+// The trail runs a little outside the coast. That joins close islands, bridges fjords and keeps the two sides of a
+// thin land apart.
+const OFFSHORE = 18;
+const ROUNDING = 8; // a blur radius, in pixels
 
 export function traceProjection(id) {
   const [x, y] = COUNTRY_SIZE.map((side) => side / 2);
@@ -28,10 +28,9 @@ export const realOutline = (id) => geoPath(traceProjection(id)).digits(1)(mainSh
 
 /** The clockwise rings to trace, largest first. */
 export function smoothOutline(job, id) {
-  const drawing = `<svg viewBox="${VIEW.join(" ")}"><path d="${realOutline(id)}"/></svg>`;
-  const land = channel(job.render(drawing, { scale: 1 / UNIT }), 3);
-  const grown = mapField(blur(land, GROW.radius), (value) => Number(value > GROW.level));
-  const rings = contours(blur(grown, ROUND.radius), ROUND.level)
+  const pen = `stroke="#000" stroke-width="${2 * OFFSHORE}" stroke-linejoin="round"`;
+  const drawing = `<svg viewBox="${VIEW.join(" ")}"><path d="${realOutline(id)}" ${pen}/></svg>`;
+  const rings = contours(blur(channel(job.render(drawing, { scale: 1 / UNIT }), 3), ROUNDING), 0.5)
     .map((ring) => ring.map(([x, y]) => [x * UNIT + VIEW[0], y * UNIT + VIEW[1]]))
     .sort((a, b) => signedArea(b) - signedArea(a));
   return rings

@@ -1,0 +1,135 @@
+// Every country's puzzles must be playable under the games' own rules.
+import assert from "node:assert/strict";
+import test from "node:test";
+import { geoPath } from "d3-geo";
+import { mainShape } from "../countries/shapes.js";
+import { CONTINENTS, countries } from "../countries/table.js";
+import { maskDrawing, projection } from "../geography/continents/make.js";
+import { blur } from "../geography/field.js";
+import { flagAreas } from "../geography/flags/areas.js";
+import { areaNumbers, groundColours } from "../geography/flags/details.js";
+import { FLAG_SIZE, SCALE, renderReal } from "../geography/flags/real.js";
+import { around, isInTheClear } from "../geography/layout.js";
+import { placement } from "../geography/place/placement.js";
+import { angleBetween, minus, resample } from "../geography/plane.js";
+import { bandDrawing } from "../geography/trace/make.js";
+import { BOX, smoothOutline } from "../geography/trace/outline.js";
+import { GATE, route } from "../geography/trace/route.js";
+import { Job } from "../toolkit/job.js";
+
+const job = new Job(".", () => {});
+const renderMask = (drawing) => job.render(drawing, { scale: 1, background: "#000" });
+const shows = ({ data, width }, [x, y]) => data[(Math.floor(y) * width + Math.floor(x)) * 4] > 127;
+
+/** Runs `check` on every country and lists all the faults that it gives. */
+function assertNoFaults(check) {
+  const faults = countries.flatMap((country) => [...check(country)].map((fault) => `${country.id}: ${fault}`));
+  assert.deepEqual(faults, []);
+}
+
+/** Plays one path as the tracing game judges it, and says what went wrong, if anything. */
+function trace(points, moves, isOnBand) {
+  let [active, counted] = [1, 0];
+  for (const [index, finger] of moves.entries()) {
+    const [dx, dy] = points[active + 1] ? minus(points[active + 1], points[active]) : [1, 0];
+    const [x, y] = minus(finger, points[active]).map((part) => part / Math.hypot(dx, dy));
+    if (Math.abs(x * dx + y * dy) <= GATE.width / 2 && Math.abs(y * dx - x * dy) <= GATE.height / 2) {
+      counted = 0;
+      if (++active === points.length) return index < moves.length / 2 ? "ends too early" : undefined;
+    }
+    if (!isOnBand(finger)) return "leaves the band";
+    if (counted++ <= 30) continue;
+    const mean = [0, 1].map((axis) => moves.slice(index - 9, index + 1).reduce((sum, at) => sum + at[axis] / 10, 0));
+    if (angleBetween(minus(finger, mean), minus(points[active], points[active - 1])) > 90) return "goes the wrong way";
+  }
+  return `misses point ${active}`;
+}
+
+const FINGERS = {
+  slow: ({ line }) => resample(line, 1.5),
+  quick: ({ line }) => [...resample(line, 60), line.at(-1)],
+  shaky: ({ line }) => resample(line, 5).map(([x, y], at) => [x + 25 * Math.sin(at / 7), y + 25 * Math.sin(at / 11)]),
+  "point to point": ({ points }) => resample(points, 4),
+};
+
+test("slow, quick and shaky fingers all get round every outline", () => {
+  assertNoFaults(function* ({ id }) {
+    const rings = smoothOutline(job, id);
+    const paths = rings.flatMap(route);
+    const band = renderMask(bandDrawing(rings, paths));
+    const isOnBand = ([x, y]) => shows(band, [x + BOX.width / 2, y + BOX.height / 2]);
+    if (paths.length > 3) yield "the finger has to be lifted too often";
+    for (const path of paths) {
+      const onScreen = path.line.map(([x, y]) => [x + BOX.centre[0], y + BOX.centre[1]]);
+      if (!onScreen.every((point) => isInTheClear(around(point, 70)))) yield "the trail is not in the clear";
+      for (const [name, movesAlong] of Object.entries(FINGERS)) {
+        const fault = trace(path.points, movesAlong(path), isOnBand);
+        if (fault) yield `a ${name} finger ${fault}`;
+      }
+    }
+  });
+});
+
+const FINGERTIP = 48;
+const FAMILIES = {
+  white: (r, g, b) => Math.min(r, g, b) > 235,
+  black: (r, g, b) => Math.max(r, g, b) < 40,
+  red: (r, g, b) => r > 2 * g && r > 2 * b,
+  orange: (r, g, b) => r > 230 && g > 110 && g < 175 && b < 90,
+  yellow: (r, g, b) => r > 230 && g > 175 && b < 90,
+  green: (r, g, b) => g > r && g > b,
+  sky: (r, g, b) => b > 180 && g > 120 && r < 150,
+  blue: (r, g, b) => b > r && b > g && g < 120,
+};
+
+test("every flag's areas can be tapped, and take the paint nearest to the real flag's colour", () => {
+  assertNoFaults(function* ({ id, alpha2 }) {
+    const real = renderReal(job, alpha2);
+    const areas = flagAreas(id, real);
+    const { width, height, numbers } = areaNumbers(job, areas);
+    const grounds = groundColours(areas, numbers, real);
+    if (areas.every(({ paint }) => paint === "white")) yield "there is nothing to paint";
+
+    // The game centres the areas on their bounds, so they must fill the flag to lie under its lines.
+    const corners = areas.flatMap(({ ring }) => ring);
+    const bounds = [Math.min, Math.max].flatMap((end) => [0, 1].map((axis) => end(...corners.map((at) => at[axis]))));
+    if (String(bounds.map(Math.round)) !== String([0, 0, ...FLAG_SIZE])) yield `its bounds are ${bounds}`;
+
+    for (const [index, { paint }] of areas.entries()) {
+      const values = new Float32Array(numbers).map((number) => number === index + 1);
+      const underFinger = blur({ width, height, values }, (FINGERTIP * SCALE) / 2, 1).values;
+      if (!underFinger.some((share) => share > 0.95)) yield `area ${index + 1} is too small`;
+      else if (FAMILIES[paint]?.(...grounds[index]) === false) yield `area ${index + 1} is not ${paint}`;
+    }
+  });
+});
+
+test("a continent's mask holds its hint and its countries' capitals, and no other hint", () => {
+  const hints = {
+    europe: [748, 401],
+    northam: [421, 403],
+    southam: [538, 590],
+    africa: [757, 523],
+    australia: [1073, 620],
+    asia: [957, 386],
+  };
+  const masks = Object.fromEntries(CONTINENTS.map((continent) => [continent, renderMask(maskDrawing(continent))]));
+  for (const [continent, hint] of Object.entries(hints)) {
+    assert.deepEqual(
+      CONTINENTS.filter((other) => shows(masks[other], hint)),
+      [continent],
+    );
+  }
+  assertNoFaults(({ continent, capital }) => (shows(masks[continent], projection(capital)) ? [] : ["is off its mask"]));
+});
+
+test("every gap is in the clear, and its piece's picture covers it", () => {
+  assertNoFaults(function* ({ id }) {
+    const { projection, spot, size } = placement(id);
+    const piece = around(spot, ...size);
+    const [[left, top], [right, bottom]] = geoPath(projection).bounds(mainShape(id));
+    if (!isInTheClear(piece)) yield "the gap is not in the clear";
+    if (left < piece[0] || top < piece[1] || right > piece[2] || bottom > piece[3]) yield "the piece is cut off";
+    if (Math.max(...size) < 200) yield "the piece is too small";
+  });
+});
