@@ -9,12 +9,12 @@ import { GATE } from "./trace/route.js";
 
 const PADDING_SHIFT = [20, 10];
 
-/** Cuts a group out of the desk's things, and gives the item that shows it where it was drawn. */
-function deskThing(job, id) {
-  const { x, y, width, height } = job.picture(`${BOOK}/${id}.png`, `desk/things.svg#${id}`, { trim: true });
+/** Makes a picture of what a drawing paints, and gives the item that shows it where it was drawn. */
+function scenery(job, id, source = `desk/things.svg#${id}`, attributes = {}) {
+  const { x, y, width, height } = job.picture(`${BOOK}/${id}.png`, source, { trim: true });
   const frame = { left: x + width / 2 + PADDING_SHIFT[0], top: y + height / 2 + PADDING_SHIFT[1], width, height };
   for (const name in frame) frame[name] = Math.round(frame[name]);
-  return element("item", { type: "image", id, ...frame }, `${id}.png`);
+  return element("item", { type: "image", id, ...frame, ...attributes }, `${id}.png`);
 }
 
 function piecePuzzle(id, attributes) {
@@ -30,8 +30,9 @@ function placePuzzle({ id }) {
 export function makeBook(job, { prompts }) {
   const inserts = {
     prompts: prompts.map((name) => element("speech", { id: `say${name}` }, `${name}.mp3`)),
-    flatThings: ["chart", "crayons"].map((id) => deskThing(job, id)),
-    tallThings: ["tools", "keepsakes"].map((id) => deskThing(job, id)),
+    flatThings: ["chart", "crayons"].map((id) => scenery(job, id)),
+    tallThings: ["tools", "keepsakes"].map((id) => scenery(job, id)),
+    flagPole: [scenery(job, "pole", "flags/pole.svg", { visible: 0, alpha: 0 })],
     points: [element("progresspoint", GATE, "progresspoint.png"), element("endpoint", {}, "endpoint.png")],
     tracePuzzles: countries.map(tracePuzzle),
     paletteButtons: paletteButtons(),

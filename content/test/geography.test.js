@@ -5,7 +5,6 @@ import { geoPath } from "d3-geo";
 import { mainShape } from "../countries/shapes.js";
 import { CONTINENTS, countries } from "../countries/table.js";
 import { maskDrawing, projection } from "../geography/continents/make.js";
-import { blur } from "../geography/field.js";
 import { flagAreas } from "../geography/flags/areas.js";
 import { areaNumbers, groundColours } from "../geography/flags/details.js";
 import { FLAG_SIZE, SCALE, renderReal } from "../geography/flags/real.js";
@@ -70,7 +69,18 @@ test("slow, quick and shaky fingers all get round every outline", () => {
   });
 });
 
-const FINGERTIP = 48;
+const FINGERTIP = 50;
+
+function hasRoomForFinger(numbers, width, area) {
+  const rim = Array.from({ length: 24 }, (_, step) => {
+    const [x, y] = [Math.cos, Math.sin].map((wave) =>
+      Math.round((wave((step * Math.PI) / 12) * FINGERTIP * SCALE) / 2),
+    );
+    return y * width + x;
+  });
+  return numbers.some((number, at) => number === area && rim.every((offset) => numbers[at + offset] === area));
+}
+
 const FAMILIES = {
   white: (r, g, b) => Math.min(r, g, b) > 235,
   black: (r, g, b) => Math.max(r, g, b) < 40,
@@ -86,7 +96,7 @@ test("every flag's areas can be tapped, and take the paint nearest to the real f
   assertNoFaults(function* ({ id, alpha2 }) {
     const real = renderReal(job, alpha2);
     const areas = flagAreas(id, real);
-    const { width, height, numbers } = areaNumbers(job, areas);
+    const { width, numbers } = areaNumbers(job, areas);
     const grounds = groundColours(areas, numbers, real);
     if (areas.every(({ paint }) => paint === "white")) yield "there is nothing to paint";
 
@@ -96,9 +106,7 @@ test("every flag's areas can be tapped, and take the paint nearest to the real f
     if (String(bounds.map(Math.round)) !== String([0, 0, ...FLAG_SIZE])) yield `its bounds are ${bounds}`;
 
     for (const [index, { paint }] of areas.entries()) {
-      const values = new Float32Array(numbers).map((number) => number === index + 1);
-      const underFinger = blur({ width, height, values }, (FINGERTIP * SCALE) / 2, 1).values;
-      if (!underFinger.some((share) => share > 0.95)) yield `area ${index + 1} is too small`;
+      if (!hasRoomForFinger(numbers, width, index + 1)) yield `area ${index + 1} is too small`;
       else if (FAMILIES[paint]?.(...grounds[index]) === false) yield `area ${index + 1} is not ${paint}`;
     }
   });

@@ -19,7 +19,9 @@ function notoPicture(name) {
 
 function flagPicture(folder, code) {
   const file = `node_modules/flag-icons/flags/${folder}/${code.toLowerCase()}.svg`;
-  return exists(file) ? readText(file) : undefined;
+  if (!exists(file)) return undefined;
+  // The renderer skips a path with no paint, markers and all; the stars of the United States are such markers.
+  return readText(file).replaceAll('fill="none" marker-', 'fill-opacity="0" marker-');
 }
 
 export function libraryPicture(reference) {

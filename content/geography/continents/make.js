@@ -9,8 +9,16 @@ export const projection = worldProjection(160, [728, 549]);
 
 const COAST_REACH = 22; // how far out at sea a tap still counts
 const BORDER_REACH = 5; // and how far into the next continent
+const SPECK = 12; // square units; smaller islands only clutter the sea
 
-const outlineOf = (continent) => geoPath(projection).digits(1)(continentShape(continent));
+function outlineOf(continent) {
+  const path = geoPath(projection).digits(1);
+  const islands = continentShape(continent).coordinates.map((coordinates) => ({ type: "Polygon", coordinates }));
+  return islands
+    .filter((island) => path.area(island) > SPECK)
+    .map((island) => path(island))
+    .join("");
+}
 
 export function makeWorld(job) {
   const params = Object.fromEntries(CONTINENTS.map((continent) => [continent, outlineOf(continent)]));

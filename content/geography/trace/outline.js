@@ -4,13 +4,13 @@ import { centredProjection, mainShape } from "../../countries/shapes.js";
 import { blur, channel, contours } from "../field.js";
 import { resample, signedArea } from "../plane.js";
 
-export const BOX = { centre: [780, 484], width: 960, height: 740 };
+export const BOX = { centre: [780, 490], width: 960, height: 750 };
 export const VIEW = [-BOX.width / 2, -BOX.height / 2, BOX.width, BOX.height];
 
 /** The distance between the points of an outline. */
 export const STEP = 4;
 
-const COUNTRY_SIZE = [750, 570];
+const COUNTRY_SIZE = [730, 560];
 const UNIT = 2; // design units to a pixel while smoothing
 const LEAST_ISLAND = 0.1; // beside the largest piece; smaller ones are shown but not traced
 

@@ -62,7 +62,8 @@ function cheapestLegs(line) {
   const last = line.length - 1;
   const stops = [...line.keys()].filter((at) => at === last || at % STRIDE === 0);
   const arriving = new Map(stops.map((at) => [at, []]));
-  const cheapestEnding = (at) => cheapest(arriving.get(at).filter((leg) => follow(line, leg, UNTURNED) !== undefined));
+  const canEnd = (leg) => !leg.opens && follow(line, leg, UNTURNED) !== undefined; // a path has two legs at least
+  const cheapestEnding = (at) => cheapest(arriving.get(at).filter(canEnd));
 
   for (const from of stops) {
     const ending = cheapestEnding(from);
