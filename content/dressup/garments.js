@@ -8,7 +8,7 @@ const FLAG = { width: 32, height: 24, rim: 2 };
 const VIEW_BOX = { left: -260, top: -80, right: 260, bottom: 680 };
 const LARGEST_THUMBNAIL_ZOOM = 1.1;
 
-const drawingOf = remember((country) => tailor(`clothes/${country}.svg`));
+const drawingOf = remember((country, options) => tailor(`clothes/${country}.svg`, options));
 
 /** A country's garments. Each has `parts`: the ids of the groups that draw its back and its front. */
 export function garmentsOf(country, names) {
@@ -38,21 +38,27 @@ export const partBox = (job, { country, parts }, side) => measure(job, drawingOf
 const fits = ([x, y, width, height]) =>
   x >= VIEW_BOX.left && y >= VIEW_BOX.top && x + width <= VIEW_BOX.right && y + height <= VIEW_BOX.bottom;
 
+/** A country's flag with a white rim. Its bottom right corner is at (0, 0). */
+function badge(country) {
+  const { width, height, rim } = FLAG;
+  const flag = `flag:${countryById(country).alpha2.toLowerCase()}`;
+  return `<g transform="translate(${-width - rim} ${-height - rim})">
+    <rect x="${-rim}" y="${-rim}" width="${width + 2 * rim}" height="${height + 2 * rim}" rx="4" fill="#fff"/>
+    <image href="${flag}" width="${width}" height="${height}"/>
+  </g>`;
+}
+
 /** The whole garment, as large as fits, with its country's flag in a corner. */
 function thumbnail(job, { country, parts }) {
+  const drawing = drawingOf(country, { onHanger: true });
   const groups = Object.values(parts);
-  const [x, y, width, height] = measure(job, drawingOf(country), groups);
+  const [x, y, width, height] = measure(job, drawing, groups);
   const zoom = Math.min(THUMBNAIL.width / width, THUMBNAIL.height / height, LARGEST_THUMBNAIL_ZOOM);
   const [viewWidth, viewHeight] = [THUMBNAIL.width / zoom, THUMBNAIL.height / zoom];
   const view = [x + (width - viewWidth) / 2, y + (height - viewHeight) / 2, viewWidth, viewHeight];
-  const { alpha2 } = countryById(country);
-  const [right, bottom] = [view[0] + viewWidth, view[1] + viewHeight];
-  const [outerWidth, outerHeight] = [FLAG.width + 2 * FLAG.rim, FLAG.height + 2 * FLAG.rim];
-  const flag = `<g id="flag" transform="translate(${right} ${bottom}) scale(${1 / zoom}) translate(-${outerWidth} -${outerHeight})">
-    <rect width="${outerWidth}" height="${outerHeight}" rx="4" fill="#fff"/>
-    <image href="flag:${alpha2.toLowerCase()}" x="${FLAG.rim}" y="${FLAG.rim}" width="${FLAG.width}" height="${FLAG.height}"/>
-  </g>`;
-  return { svg: drawingOf(country).replace(/<\/svg>$/, `${flag}</svg>`), view, only: [...groups, "flag"] };
+  const corner = `translate(${view[0] + viewWidth} ${view[1] + viewHeight}) scale(${1 / zoom})`;
+  const svg = drawing.replace(/<\/svg>$/, `<g id="flag" transform="${corner}">${badge(country)}</g></svg>`);
+  return { svg, view, only: [...groups, "flag"] };
 }
 
 export function drawGarments(job, { country, names }) {

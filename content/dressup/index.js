@@ -18,7 +18,11 @@ export default function (build) {
   build.json(`${ROOM}/touchsparkles.json`, sparkles);
   build.json(`${RESOURCES}/model/dresssparkles.json`, { ...sparkles, ...AROUND_HER });
 
-  build.effect(`${RESOURCES}/common/sound/magicspell.mp3`, { layers: MAGIC_SPELL, gain: -3 });
+  build.effect(`${RESOURCES}/common/sound/magicspell.mp3`, {
+    layers: MAGIC_SPELL,
+    effects: "fade 0 1.5 0.8",
+    gain: -3,
+  });
   build.prompt("resource/speech/{lang}/all.mp3", "dressup.all");
   // The room plays these after a change of clothes, and as voice prompts when she is tapped.
   const folders = ["specialgames/dressupgame/speech", ...LANGUAGES.map((lang) => `resource/speech/${lang}`)];

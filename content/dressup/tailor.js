@@ -8,6 +8,7 @@ const LEFT_ARM = "translate(-46 346) rotate(34)";
 
 const parse = (svg) => new DOMParser().parseFromString(svg, "text/xml").documentElement;
 const elementsOf = (parent) => Array.from(parent.childNodes).filter((node) => node.nodeType === node.ELEMENT_NODE);
+const classesOf = (node) => node.getAttribute("class")?.split(" ") ?? [];
 const numbers = (text) => text.trim().split(/\s+/).map(Number);
 const times = (count, make) => Array.from({ length: count }, (_, index) => make(index));
 
@@ -55,7 +56,7 @@ function clipToFirst(group, clipId) {
 
 function expand(node, newId) {
   for (const child of elementsOf(node)) expand(child, newId);
-  const classes = node.getAttribute("class")?.split(" ") ?? [];
+  const classes = classesOf(node);
   if (classes.includes("cloth")) clipToFirst(node, newId());
   if (classes.includes("cloth") || classes.includes("soft")) node.setAttribute("filter", "url(#soft)");
   if (node.hasAttribute("data-row")) node = repeat(node, row(numbers(node.getAttribute("data-row"))));
@@ -64,10 +65,13 @@ function expand(node, newId) {
   if (classes.includes("pair")) repeat(node, ["scale(1)", MIRROR]);
 }
 
-/** The SVG text of a drawing, named from this folder. */
-export function tailor(file) {
+/** The SVG text of a drawing, named from this folder. On the hanger, it lacks what shows only when it is worn. */
+export function tailor(file, { onHanger = false } = {}) {
   const [drawing, kit] = [file, "kit.svg"].map((name) => parse(readText(new URL(name, import.meta.url))));
   for (const definitions of elementsOf(kit)) drawing.appendChild(drawing.ownerDocument.importNode(definitions, true));
+  for (const node of Array.from(drawing.getElementsByTagName("*"))) {
+    if (onHanger && classesOf(node).includes("worn")) node.parentNode.removeChild(node);
+  }
   let clips = 0;
   expand(drawing, () => `cloth${clips++}`);
   return new XMLSerializer().serializeToString(drawing);
