@@ -4,6 +4,14 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver keeps tables in its globals, which look leaked once it is unloaded. With every library left loaded,
+// the leak check needs no suppressions.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
+
 namespace engine {
 
 namespace {
