@@ -2,6 +2,11 @@
 
 #include "core/libs/navigationbuttons/chooselanguage.hpp"
 #include "core/libs/navigationbuttons/relays.hpp"
+#include "scenes/copyright.hpp"
+#include "scenes/genericpopup.hpp"
+#include "scenes/licensesplash.hpp"
+#include "scenes/mainmenu.hpp"
+#include "scenes/ornsplash.hpp"
 
 namespace pimbella {
 
@@ -13,6 +18,11 @@ void defineScenes(App& app) {
     app.defineScene<ChooseLanguage>(scene::kChooseLanguage);
 
     // Opening screens
+    app.defineScene<OrnSplash>(scene::kOrnSplash);
+    app.defineScene<LicenseSplash>(scene::kLicenseSplash);
+    app.defineScene<MainMenu>(scene::kMainMenu);
+    app.defineScene<Copyright>(scene::kCopyright);
+    app.defineScene<GenericPopup>(scene::kGenericPopup);
 
     // Geography
 

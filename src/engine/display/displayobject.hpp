@@ -70,6 +70,9 @@ public:
     bool removed() const { return closed(); }
     std::weak_ptr<const void> lifeToken() const;
 
+    /// Keeps something that this object's callbacks use alive until the object is freed.
+    void keep(std::shared_ptr<void> companion) { companions_.push_back(std::move(companion)); }
+
     // Geometry. Pictures, shapes and texts are centred on the origin of their own coordinates, whatever their anchor.
     virtual Box localBounds() const = 0;
     float width() const { return localBounds().width(); } ///< Before scaling and rotation.
@@ -133,6 +136,7 @@ private:
     Vec2 maskOffset_;
     InputSignal<Touch> touches_;
     InputSignal<Tap> taps_;
+    std::vector<std::shared_ptr<void>> companions_;
     mutable std::shared_ptr<const void> life_;
 };
 
