@@ -11,9 +11,9 @@ import { FLAG_SIZE, SCALE, renderReal } from "../geography/flags/real.js";
 import { around, isInTheClear } from "../geography/layout.js";
 import { placement } from "../geography/place/placement.js";
 import { angleBetween, minus, resample } from "../geography/plane.js";
-import { bandDrawing } from "../geography/trace/make.js";
-import { BOX, smoothOutline } from "../geography/trace/outline.js";
-import { GATE, route } from "../geography/trace/route.js";
+import { bandDrawing, traceable } from "../geography/trace/make.js";
+import { BOX } from "../geography/trace/outline.js";
+import { GATE } from "../geography/trace/route.js";
 import { Job } from "../toolkit/job.js";
 
 const job = new Job(".", () => {});
@@ -53,8 +53,7 @@ const FINGERS = {
 
 test("slow, quick and shaky fingers all get round every outline", () => {
   assertNoFaults(function* ({ id }) {
-    const rings = smoothOutline(job, id);
-    const paths = rings.flatMap(route);
+    const { rings, paths } = traceable(job, id);
     const band = renderMask(bandDrawing(rings, paths));
     const isOnBand = ([x, y]) => shows(band, [x + BOX.width / 2, y + BOX.height / 2]);
     if (paths.length > 3) yield "the finger has to be lifted too often";

@@ -10,12 +10,26 @@ import { BAND_WIDTH, GATE, route } from "./route.js";
 
 const FOLDER = `${BOOK}/shapes`;
 const GAME_SHIFT = 80; // the game moves every outline this far to the right
-const EMBLEM_SIZE = { least: 170, most: 250 };
+const ROUNDINGS = [8, 10, 12];
+const EMBLEM_SIZE = 230;
+const EMBLEM_ROOM = { inland: 105, offshore: 140 }; // from its centre to the trail
 
 export function tracePuzzle({ id }) {
   const frame = { left: BOX.centre[0] - GAME_SHIFT, top: BOX.centre[1], width: BOX.width, height: BOX.height };
   const reveal = element("item", { type: "image", ...frame }, `shapes/placeholders/${id}.png`);
   return element("puzzle", { id }, element("shape", { id, ...frame }, element("hiddenitems", {}, reveal)));
+}
+
+/** An outline's `rings` and `paths`. It is rounded more than usual when that saves lifting the finger. */
+export function traceable(job, id) {
+  let best;
+  for (const rounding of ROUNDINGS) {
+    const rings = smoothOutline(job, id, rounding);
+    const paths = rings.flatMap(route);
+    if (!best || paths.length < best.paths.length) best = { rings, paths };
+    if (paths.length === rings.length) break;
+  }
+  return best;
 }
 
 /** The band where the finger may go. It takes in the whole picture of each path's first point. */
@@ -26,25 +40,26 @@ export function bandDrawing(rings, paths) {
   return `<svg viewBox="${VIEW.join(" ")}"><path d="${pathData(rings)}" ${pen}/>${starts.join("")}</svg>`;
 }
 
-/** The emblem stands where the land is widest, but leaves the capital's star in view. */
+/** The emblem stands where the land is widest, clear of the capital's star, or else close beside a narrow land. */
 function emblemPlace(rings, capital) {
-  const coast = rings.flat().filter((_, index) => index % 4 === 0);
-  let best = { room: -Infinity };
-  for (let y = VIEW[1] + 150; y <= -VIEW[1] - 150; y += 12) {
-    for (let x = VIEW[0] + 150; x <= -VIEW[0] - 150; x += 12) {
-      const toCoast = Math.min(...coast.map((point) => distance(point, [x, y])));
-      const toStar = distance(capital, [x, y]) - 30;
-      const room = Math.min(toCoast, toStar);
-      if (room > best.room && toStar > EMBLEM_SIZE.least / 2 && contains(rings[0], [x, y])) best = { room, x, y };
+  const trail = rings.flat().filter((_, index) => index % 4 === 0);
+  const places = [];
+  for (let y = VIEW[1] + 170; y <= -VIEW[1] - 170; y += 12) {
+    for (let x = VIEW[0] + 170; x <= -VIEW[0] - 170; x += 12) {
+      const room = Math.min(...[capital, ...trail].map((point) => distance(point, [x, y])));
+      places.push({ at: [x, y], room, isInland: contains(rings[0], [x, y]) });
     }
   }
-  const size = Math.min(Math.max(best.room * 1.7, EMBLEM_SIZE.least), EMBLEM_SIZE.most);
-  return `translate(${best.x} ${best.y}) scale(${size / 100})`;
+  const [widest] = places.filter(({ isInland }) => isInland).sort((a, b) => b.room - a.room);
+  const [beside] = places
+    .filter(({ isInland, room }) => !isInland && room >= EMBLEM_ROOM.offshore)
+    .sort((a, b) => Math.hypot(...a.at) - Math.hypot(...b.at));
+  const { at, room } = widest.room >= EMBLEM_ROOM.inland ? widest : (beside ?? widest);
+  return `translate(${at}) scale(${Math.min(room * 1.6, EMBLEM_SIZE) / 100})`;
 }
 
 export function makeTrace(job, { id }) {
-  const rings = smoothOutline(job, id);
-  const paths = rings.flatMap(route);
+  const { rings, paths } = traceable(job, id);
   const points = paths.map((path) => path.points.map(([x, y]) => ({ x: rounded(x), y: rounded(y) })));
   job.json(`${FOLDER}/${id}.json`, { id, mask: `masks/${id}.png`, paths: points });
   job.mask(`${FOLDER}/masks/${id}.png`, bandDrawing(rings, paths));

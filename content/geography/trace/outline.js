@@ -17,7 +17,6 @@ const LEAST_ISLAND = 0.1; // beside the largest piece; smaller ones are shown bu
 // The trail runs a little outside the coast. That joins close islands, bridges fjords and keeps the two sides of a
 // thin land apart.
 const OFFSHORE = 18;
-const ROUNDING = 8; // a blur radius, in pixels
 
 export function traceProjection(id) {
   const [x, y] = COUNTRY_SIZE.map((side) => side / 2);
@@ -26,11 +25,11 @@ export function traceProjection(id) {
 
 export const realOutline = (id) => geoPath(traceProjection(id)).digits(1)(mainShape(id));
 
-/** The clockwise rings to trace, largest first. */
-export function smoothOutline(job, id) {
+/** The clockwise rings to trace, largest first. `rounding` is a blur radius in pixels. */
+export function smoothOutline(job, id, rounding) {
   const pen = `stroke="#000" stroke-width="${2 * OFFSHORE}" stroke-linejoin="round"`;
   const drawing = `<svg viewBox="${VIEW.join(" ")}"><path d="${realOutline(id)}" ${pen}/></svg>`;
-  const rings = contours(blur(channel(job.render(drawing, { scale: 1 / UNIT }), 3), ROUNDING), 0.5)
+  const rings = contours(blur(channel(job.render(drawing, { scale: 1 / UNIT }), 3), rounding), 0.5)
     .map((ring) => ring.map(([x, y]) => [x * UNIT + VIEW[0], y * UNIT + VIEW[1]]))
     .sort((a, b) => signedArea(b) - signedArea(a));
   return rings
