@@ -5,6 +5,8 @@ import { stand } from "./standing.js";
 
 const SIDE = 128;
 const BOX = [0, 0, SIDE, SIDE];
+/** Small animals are stored finer, so that their faces stay sharp. */
+const LEAST_PIXELS = 160;
 const PARTS = ["tail", "ear", "trunk", "head"];
 const DEFAULT_FEET = [68, 116];
 const FOUR_LEGGED = "animals/four-legged.svg";
@@ -50,10 +52,10 @@ export function animalFigure(animal) {
   };
 }
 
-/** The gestures that become "part1", "part2", ... An animal with no head of its own to move stretches instead. */
+/** The gestures that become "part1", "part2", ... An animal with few parts to move also stretches. */
 export function gesturesOf(animal) {
   const parts = animal.face ? ["tail", "head"] : PARTS.filter((part) => animal[part]);
-  return [...parts, ...(parts.includes("head") ? [] : ["pose"]), ...(animal.eyes ? ["lids"] : [])].slice(-3);
+  return [...parts, ...(parts.length < 2 ? ["pose"] : []), ...(animal.eyes ? ["lids"] : [])];
 }
 
 function legOutline([left, right, y, footLeft = left - 3, footRight = right + 3]) {
@@ -69,6 +71,12 @@ function cutOut(animal, outline) {
   return { pivot, shape, image: { from: pictureOf(animal), box: BOX, clip: shape + joint, cut: submerged(animal) } };
 }
 
+/** A strip along an outline, but for its joint: cut from the body too, so that no sliver of a leg stays behind. */
+function margin(outline) {
+  const [first, ...rest] = outline.split(" ");
+  return `<polyline points="${rest.join(" ")} ${first}" fill="none" stroke="#000" stroke-width="3"/>`;
+}
+
 /** The pieces, back to front, as name -> { pivot, image }. */
 function piecesOf(animal) {
   if (animal.face) {
@@ -78,7 +86,8 @@ function piecesOf(animal) {
   const legs = (animal.legs ?? []).map((leg, n) => [`leg${n}`, Array.isArray(leg) ? legOutline(leg) : leg]);
   const parts = PARTS.filter((part) => animal[part]).map((part) => [part, animal[part]]);
   const pieces = [...legs, ...parts].map(([name, outline]) => [name, cutOut(animal, outline)]);
-  const cut = pieces.map(([, { shape }]) => shape).join("") + submerged(animal);
+  const cuts = [...pieces.map(([, { shape }]) => shape), ...legs.map(([, outline]) => margin(outline))];
+  const cut = cuts.join("") + submerged(animal);
   return { ...Object.fromEntries(pieces), body: { image: { from: pictureOf(animal), box: BOX, cut } } };
 }
 
@@ -101,6 +110,7 @@ export function makeAnimal(job, animal) {
   const rig = {
     origin: stand(job, figure).origin,
     scale: figure.scale,
+    resolution: Math.max(1.5, LEAST_PIXELS / animal.size),
     params: paramsOf(animal),
     bones: { shadow: { pivot: figure.feet }, pose: { pivot: figure.feet } },
     slots: { shadow: "shadow" },

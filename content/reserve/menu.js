@@ -2,6 +2,7 @@
 import { element } from "../toolkit/api.js";
 import { catalogue } from "./catalogue.js";
 import { IMAGES } from "./paths.js";
+import { people } from "./tables.js";
 import { TERRAINS, isPath, plainTile, tileFile } from "./terrains.js";
 
 /** Each page with the colour and the picture of its tab. */
@@ -9,7 +10,7 @@ const PAGES = {
   terrains: ["#f9b820", "file:../ground/emblem.svg"],
   wildanimals: ["#ff8a4a", "noto:lion"],
   countryanimals: ["#e75192", "noto:cow-face"],
-  characters: ["#a981c9", "noto:girl-medium-light-skin-tone"],
+  characters: ["#a981c9", "file:../people/person.svg#head-front"],
   nature: ["#3fb0e8", "noto:deciduous-tree"],
   buildings: ["#2bb5a8", "noto:house"],
 };
@@ -40,8 +41,9 @@ function elementsOf(job, page) {
 export function makeMenu(job) {
   const groups = Object.entries(PAGES).map(([id, [colour, picture]]) => {
     const [icon, selected] = [`menu/${id}.png`, `menu/${id}selected.png`];
-    job.picture(`${IMAGES}/${icon}`, "screens/tab.svg", { params: { colour, picture }, without: ["chosen"], scale: 2 });
-    job.picture(`${IMAGES}/${selected}`, "screens/tab.svg", { params: { colour, picture }, scale: 2 });
+    const params = { ...people()[0], colour, picture };
+    job.picture(`${IMAGES}/${icon}`, "screens/tab.svg", { params, without: ["chosen"], scale: 2 });
+    job.picture(`${IMAGES}/${selected}`, "screens/tab.svg", { params, scale: 2 });
     return element(
       "group",
       { id },

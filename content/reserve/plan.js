@@ -125,8 +125,9 @@ export class Plan {
       (cell) => (pen || !this.#penned.has(`${cell}`)) && (!on || on.includes(this.ground(cell))),
     );
     for (const [id, count] of Object.entries(scatter)) {
+      let places = allowed;
       for (let n = 0; n < count; n++) {
-        const places = allowed.filter((cell) => this.#suits(id, cell));
+        places = places.filter((cell) => this.#suits(id, cell));
         if (places.length === 0) throw new Error(`there is room for only ${n} of ${count} ${id}`);
         const tries = Array.from({ length: TRIES }, () => places[Math.floor(this.#random() * places.length)]);
         const room = tries.map((cell) => roomAround({ entry: this.#entry(id), cell }, this.items));

@@ -4,6 +4,8 @@ import { IMAGES } from "./paths.js";
 import { stand } from "./standing.js";
 
 const SECONDS_A_TURN = 9;
+/** Turns a wheel towards the lower left, like a wall. In the resting pose it would change the measured bounds. */
+const SLANT = { "axle.rotate": "0 20", "axle.scale": "0 0.85 1" };
 
 /** The drawing, with `feet` a point half a cell below its origin. */
 export const sceneryFigure = ({ id, drawing = id, params, only, scale = 1 }) => ({
@@ -24,10 +26,9 @@ function makeSpinner(job, thing, figure) {
   job.rig(`${IMAGES}/${thing.page}/${thing.id}`, {
     sheet: figure.source,
     origin: stand(job, figure).origin,
-    // Squeezing the wheel turns it towards the lower left, like a wall.
-    bones: { axle: { pivot, rotate: 20, scale: [0.85, 1] }, [part]: { parent: "axle" } },
+    bones: { axle: { pivot }, [part]: { parent: "axle" } },
     slots: { [on]: "root", [part]: part },
-    animations: { idle: { ease: "linear", [`${part}.rotate`]: `0 0, ${SECONDS_A_TURN} 360` } },
+    animations: { idle: { ease: "linear", ...SLANT, [`${part}.rotate`]: `0 0, ${SECONDS_A_TURN} 360` } },
   });
   const icon = { view: "painted", size: stand(job, figure).size, scale: 0.6 };
   job.picture(`${IMAGES}/${thing.page}/${thing.id}icon.png`, figure.source, icon);

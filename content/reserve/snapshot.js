@@ -1,9 +1,9 @@
-// A picture of part of a planned board, as the app will show it.
+// A picture of part of a planned board, against the sky.
 import { inDepthOrder, tileAt } from "./board.js";
 import { ALL_CELLS, TILE, position } from "./grid.js";
 import { maskedTile, tileFile } from "./terrains.js";
 
-const BACKGROUND = "#93c01f";
+const SKY = "#99d5e5";
 
 /** Paints `image` over the opaque `canvas`, with its corner at (left, top). */
 export function paintOver(canvas, image, left, top) {
@@ -20,7 +20,7 @@ export function paintOver(canvas, image, left, top) {
 
 /** `size` pixels about the cell `centre`, at `scale` pixels to a board unit. */
 export function snapshot(job, plan, { centre, size, scale }) {
-  const canvas = job.render(`<svg viewBox="0 0 ${size.join(" ")}"/>`, { scale: 1, background: BACKGROUND });
+  const canvas = job.render(`<svg viewBox="0 0 ${size.join(" ")}"/>`, { scale: 1, background: SKY });
   const rendered = new Map();
 
   /** Puts the figure's feet in the middle of the cell. */

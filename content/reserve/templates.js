@@ -8,11 +8,12 @@ import { Plan } from "./plan.js";
 import { paintOver, snapshot } from "./snapshot.js";
 import { tileFile, writeTile } from "./terrains.js";
 
-const THUMBNAIL = { size: [780, 413], scale: 0.48 };
+const PIXELS_A_UNIT = 1.5;
 
-function framed(job, picture) {
-  const card = job.render("screens/card.svg");
-  const frame = job.render("screens/card.svg", { only: ["frame"] });
+function thumbnailOf(job, plan, { centre, zoom }) {
+  const card = job.render("screens/card.svg", { scale: PIXELS_A_UNIT });
+  const frame = job.render("screens/card.svg", { scale: PIXELS_A_UNIT, only: ["frame"] });
+  const picture = snapshot(job, plan, { centre, size: [card.width, card.height], scale: zoom * PIXELS_A_UNIT });
   paintOver(picture, frame, 0, 0);
   for (let alpha = 3; alpha < card.data.length; alpha += 4) picture.data[alpha] = card.data[alpha];
   return picture;
@@ -37,9 +38,7 @@ export function makeTemplates(job) {
     for (const tile of ALL_CELLS.map((cell) => tileAt(plan, cell))) {
       if (tile.over || tile.corners?.length) ownTiles.set(tileFile(tile), tile);
     }
-    if (!thumbnail) continue;
-    const picture = snapshot(job, plan, { ...THUMBNAIL, centre: thumbnail });
-    job.pixels(`${IMAGES}/savedgames/templatethumb${id}.png`, framed(job, picture));
+    if (thumbnail) job.pixels(`${IMAGES}/savedgames/templatethumb${id}.png`, thumbnailOf(job, plan, thumbnail));
   }
   for (const tile of ownTiles.values()) writeTile(job, tile);
 }
