@@ -9,10 +9,10 @@ function cycle(times, ...poses) {
 
 const PIVOTS = {
   "cloud-left": [285, 180],
-  "cloud-high": [885, 70],
-  "cloud-right": [1225, 420],
+  "cloud-high": [880, 60],
+  "cloud-right": [1145, 458],
   sails: [434, 548],
-  boat: [719, 648],
+  boat: [885, 626],
   butterfly: [952, 752],
 };
 
@@ -27,7 +27,7 @@ export const scenery = {
       "cloud-right.move": cycle(1, [0, 0], [-60, 0]),
       "sails.rotate": `0 0 linear, ${LOOP_SECONDS} 720`,
       "boat.rotate": cycle(8, [-4], [4]),
-      "boat.move": cycle(1, [0, 0], [30, 6]),
+      "boat.move": cycle(1, [0, 0], [16, 4]),
       "butterfly.move": cycle(2, [0, 0], [-50, -30], [-110, -4], [-60, 20], [10, 34]),
       "butterfly.scale": cycle(60, [1, 1], [0.45, 1]),
     },
