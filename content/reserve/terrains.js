@@ -19,8 +19,10 @@ const SOIL = "#a9743f";
 /** The point `distance` from the middle of a cell towards one of its sides, seen from above. */
 const towards = (side, distance) => [SIDES[side][1] * distance, SIDES[side][0] * distance];
 
+const marksOf = (id) => `<image id="marks-${id}" href="file:ground/marks.svg#${id}"/>`;
+
 function ground(id) {
-  const marks = REPEATS.map((by) => `<image href="file:ground/marks.svg#${id}" transform="translate(${by})"/>`);
+  const marks = REPEATS.map((by) => `<use href="#marks-${id}" transform="translate(${by})"/>`);
   return `<rect x="-50" y="-25" width="100" height="50" fill="${TERRAINS[id].colour}"/>${marks.join("")}`;
 }
 
@@ -54,8 +56,12 @@ function roundedCorner([corner, id]) {
 export const tileFile = ({ id, join = [], over = [], corners = [] }) =>
   `${[id, join, over, corners].flat(2).join("_")}.png`;
 
-const tileBody = (tile) =>
-  ground(tile.over ?? tile.id) + (tile.join ? pathOver(tile) : "") + (tile.corners ?? []).map(roundedCorner).join("");
+function tileBody(tile) {
+  const { id, join, over = id, corners = [] } = tile;
+  const grounds = [...new Set([over, ...corners.map(([, other]) => other)])];
+  const layers = [ground(over), join ? pathOver(tile) : "", ...corners.map(roundedCorner)];
+  return `<defs>${grounds.map(marksOf).join("")}</defs>${layers.join("")}`;
+}
 
 const drawing = (body, box = "-50 -25 100 50") => `<svg viewBox="${box}">${body}</svg>`;
 const clipped = (tile, outline) =>
