@@ -1,18 +1,17 @@
-#include "engine/platform/device.hpp"
-#include "engine/storage/temporarydirectory.hpp"
+#include "drive/driver.hpp"
 #include "window/virtualdisplay.hpp"
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <filesystem>
 
+namespace pimbella {
 namespace {
 
 using testing::HasSubstr;
 
-/// Runs the two built programs as a user would, on empty resources.
+/// Runs the two built programs as a user would; on empty resources unless told otherwise.
 struct Programs : testing::Test {
     struct Outcome {
         int status = 0;
@@ -25,7 +24,7 @@ struct Programs : testing::Test {
             app() {{ exec "$bin/pimbella" --resources . "$@"; }}
             drive() {{ exec "$bin/pimbella-drive" --resources . "$@"; }}
             {})",
-                                              folder.path(), engine::programDirectory(), script);
+                                              folder.path(), programDirectory(), script);
         Outcome outcome;
         std::FILE* pipe = popen(whole.c_str(), "r");
         for (int c = 0; (c = std::fgetc(pipe)) != EOF;) outcome.output += static_cast<char>(c);
@@ -34,7 +33,7 @@ struct Programs : testing::Test {
         return outcome;
     }
 
-    engine::TemporaryDirectory folder;
+    TemporaryDirectory folder;
 };
 
 TEST_F(Programs, WhatStopsThemFromStartingIsOneClearLine) {
@@ -71,4 +70,19 @@ TEST_F(Programs, TheAppOpensItsWindowWithoutSoundAndClosesCleanlyOnSigterm) {
     EXPECT_TRUE(std::filesystem::exists(folder.path() + "/data/pimbella/options.cfg"));
 }
 
+TEST_F(Programs, AClickInTheRealWindowStartsAnActivity) {
+    const Vec2 button = Driver({.startScene = scene::kMainMenu}).waitFor({.item = "diarybutton"}).centre();
+    const VirtualDisplay display;
+    const auto [status, output] = shell(fmt::format(R"(
+        app --resources "$bin/../content" --documents . --start-scene {} & pid=$!
+        for attempt in $(seq 60); do
+            xdotool sleep 1 search --onlyvisible --name Pimbella mousemove --window %1 {:.0f} {:.0f} click 1
+            [ -f analytics.jsonl ] && break
+        done
+        kill $pid; wait $pid && cat analytics.jsonl)",
+                                                    scene::kMainMenu, button.x, button.y));
+    EXPECT_THAT(output, HasSubstr(R"("name":"game_start","params":{"game_id":"stickers"})"));
+}
+
 } // namespace
+} // namespace pimbella

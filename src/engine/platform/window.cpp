@@ -6,9 +6,14 @@
 
 #ifdef __SANITIZE_ADDRESS__
 // The GL driver keeps tables in its globals, which look leaked once it is unloaded. With every library left loaded,
-// the leak check needs no suppressions.
+// the leak check needs no suppressions for it.
 extern "C" int dlclose(void* /*library*/) noexcept {
     return 0;
+}
+
+// libdbus loses a buffer when SDL looks for a session bus on a display that has none.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libdbus-1.so\n";
 }
 #endif
 
