@@ -67,9 +67,7 @@ Audio::Audio(Clock& clock, Files& files, bool useDevice)
 Audio::~Audio() = default;
 
 SoundRef Audio::load(const FileRef& file) {
-    std::erase_if(loaded_, [](const auto& entry) { return entry.second.expired(); });
-    if (const auto found = loaded_.find(file); found != loaded_.end()) return found->second.lock();
-
+    if (SoundRef shared = loaded_.find(file)) return shared;
     auto bytes = files_.load(file);
     if (!bytes) return nullptr;
     const auto duration = durationOf(*bytes);
@@ -78,7 +76,7 @@ SoundRef Audio::load(const FileRef& file) {
         return nullptr;
     }
     auto sound = std::make_shared<const Sound>(Sound{file, std::move(*bytes), *duration});
-    loaded_.emplace(file, sound);
+    loaded_.keep(file, sound);
     return sound;
 }
 

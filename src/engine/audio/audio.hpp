@@ -2,9 +2,9 @@
 
 #include "engine/audio/sound.hpp"
 #include "engine/base/signal.hpp"
+#include "engine/base/weakcache.hpp"
 
 #include <array>
-#include <map>
 
 namespace engine {
 
@@ -89,7 +89,7 @@ private:
     Clock& clock_;
     Files& files_;
     std::unique_ptr<Speaker> speaker_;
-    std::map<FileRef, std::weak_ptr<const Sound>> loaded_;
+    WeakCache<FileRef, const Sound> loaded_;
     std::array<Channel, kChannels> channels_;
     std::vector<std::shared_ptr<Playback>> ended_;
     int reserved_ = 0;
