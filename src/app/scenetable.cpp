@@ -7,6 +7,8 @@
 #include "scenes/licensesplash.hpp"
 #include "scenes/mainmenu.hpp"
 #include "scenes/ornsplash.hpp"
+#include "specialgames/dressupgame/dressingroom.hpp"
+#include "specialgames/dressupgame/showpicture.hpp"
 
 namespace pimbella {
 
@@ -33,6 +35,8 @@ void defineScenes(App& app) {
     // Animal reserve
 
     // Dressing room
+    app.defineScene<dressup::DressingRoom>(scene::kDressingRoom);
+    app.defineScene<dressup::ShowPicture>(scene::kShowPicture);
 }
 
 void defineGameModules(App& /*app*/) {}

@@ -17,6 +17,11 @@ Image::Image(Engine& engine, const FileRef& file, Size size) : DisplayObject(eng
 Image::Image(Engine& engine, TextureRef picture, Size size)
     : DisplayObject(engine), fill{.texture = std::move(picture)}, size_(size) {}
 
+Image::Image(Engine& engine, const FileRef& file, TextureRef picture, Size size)
+    : Image(engine, std::move(picture), size) {
+    file_ = file.name;
+}
+
 void Image::setPicture(const FileRef& file) {
     fill.texture = engine().textures.load(file);
     file_ = file.name;

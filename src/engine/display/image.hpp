@@ -12,6 +12,9 @@ public:
     Image(Engine& engine, const FileRef& file, Size size);
     Image(Engine& engine, std::shared_ptr<Texture> picture, Size size);
 
+    /// Shows a picture that was made from the file, such as its thumbnail.
+    Image(Engine& engine, const FileRef& file, std::shared_ptr<Texture> picture, Size size);
+
     /// Its colour tints the picture.
     Paint fill;
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace engine {
@@ -44,10 +45,37 @@ std::optional<Bitmap> decodeJpeg(std::string_view bytes) {
     return bitmap;
 }
 
+// Colours count by their opacity, so that clear pixels do not darken an edge.
+Pixel averageOf(const Bitmap& bitmap, int left, int top, int side) {
+    std::uint64_t r = 0, g = 0, b = 0, a = 0;
+    for (int y = top; y < top + side; ++y) {
+        for (int x = left; x < left + side; ++x) {
+            const Pixel pixel = bitmap.at(x, y);
+            const std::uint64_t weight = pixel.a;
+            r += pixel.r * weight;
+            g += pixel.g * weight;
+            b += pixel.b * weight;
+            a += weight;
+        }
+    }
+    if (a == 0) return {};
+    const auto byte = [](std::uint64_t value) { return static_cast<std::uint8_t>(value); };
+    return {byte(r / a), byte(g / a), byte(b / a), byte(a / side / side)};
+}
+
 } // namespace
 
 std::optional<Bitmap> decodeImage(std::string_view bytes) {
     return bytes.starts_with("\xFF\xD8") ? decodeJpeg(bytes) : decodePng(bytes);
+}
+
+Bitmap reduced(const Bitmap& bitmap, int side) {
+    const int factor = std::max(1, std::min(bitmap.width, bitmap.height) / std::max(1, side));
+    Bitmap small(bitmap.width / factor, bitmap.height / factor);
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) small.at(x, y) = averageOf(bitmap, x * factor, y * factor, factor);
+    }
+    return small;
 }
 
 std::optional<std::string> encodePng(const Bitmap& bitmap) {

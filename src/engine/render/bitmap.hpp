@@ -41,6 +41,9 @@ inline constexpr int kLargestPicture = 8192;
 /// Reads a PNG or a JPEG; nothing for anything else or a broken file. Safe on any thread.
 std::optional<Bitmap> decodeImage(std::string_view bytes);
 
+/// Smaller by the largest whole factor that leaves both sides at least `side` pixels long.
+Bitmap reduced(const Bitmap& bitmap, int side);
+
 /// The bytes of a PNG file; nothing for an empty bitmap.
 std::optional<std::string> encodePng(const Bitmap& bitmap);
 

@@ -22,6 +22,11 @@ std::optional<Bitmap> Textures::decode(const FileRef& file) const {
     return bitmap;
 }
 
+std::optional<Bitmap> Textures::decodeQuietly(const FileRef& file) const {
+    const auto bytes = files_.read(file);
+    return bytes ? decodeImage(*bytes) : std::nullopt;
+}
+
 TextureRef Textures::load(const FileRef& file) {
     return pictures_.get(file, [&] {
         auto bitmap = decode(file);
@@ -44,11 +49,22 @@ std::vector<TextureRef> Textures::prefetch(const std::vector<FileRef>& files) {
         held[i] = pictures_.find(wanted[i]);
         if (held[i]) return;
         // A failure stays quiet here: `load` meets it again and reports it, on the app's thread.
-        const auto bytes = files_.read(wanted[i]);
-        if (auto bitmap = bytes ? decodeImage(*bytes) : std::nullopt) held[i] = Texture::fromBitmap(std::move(*bitmap));
+        if (auto bitmap = decodeQuietly(wanted[i])) held[i] = Texture::fromBitmap(std::move(*bitmap));
     });
     for (std::size_t i = 0; i < wanted.size(); ++i) pictures_.keep(wanted[i], held[i]);
     return held;
+}
+
+std::vector<TextureRef> Textures::loadThumbnails(const std::vector<FileRef>& files, int side) {
+    std::vector<TextureRef> small(files.size());
+    parallelFor(files.size(), [&](std::size_t i) {
+        small[i] = thumbnails_.find(files[i]);
+        if (small[i] && small[i]->size().width >= static_cast<float>(side)) return;
+        const auto bitmap = decodeQuietly(files[i]);
+        small[i] = bitmap ? Texture::fromBitmap(reduced(*bitmap, side)) : nullptr;
+    });
+    for (std::size_t i = 0; i < files.size(); ++i) thumbnails_.keep(files[i], small[i]);
+    return small;
 }
 
 const std::vector<Vec2>& Textures::outline(const FileRef& file) {
@@ -65,13 +81,18 @@ const std::vector<Vec2>& Textures::outline(const FileRef& file) {
 bool Textures::save(const FileRef& file, const Bitmap& bitmap) {
     const auto bytes = encodePng(bitmap);
     if (!bytes || !files_.write(file, *bytes)) return false;
-    pictures_.keep(file, nullptr);
+    forget(file);
     return true;
 }
 
 std::optional<std::string> Textures::erase(const FileRef& file) {
-    pictures_.keep(file, nullptr);
+    forget(file);
     return files_.remove(file);
+}
+
+void Textures::forget(const FileRef& file) {
+    pictures_.keep(file, nullptr);
+    thumbnails_.keep(file, nullptr);
 }
 
 } // namespace engine

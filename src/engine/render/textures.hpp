@@ -20,6 +20,10 @@ public:
     /// first and then build itself as usual.
     [[nodiscard]] std::vector<TextureRef> prefetch(const std::vector<FileRef>& files);
 
+    /// Small copies of large pictures, at least `side` pixels a side, decoded side by side and given in the same
+    /// order. One that cannot be loaded is null and is not reported.
+    std::vector<TextureRef> loadThumbnails(const std::vector<FileRef>& files, int side);
+
     /// The outline of the picture's opaque pixels, in pixels from the picture's centre. Empty on failure.
     const std::vector<Vec2>& outline(const FileRef& file);
 
@@ -31,9 +35,12 @@ public:
 
 private:
     std::optional<Bitmap> decode(const FileRef& file) const;
+    std::optional<Bitmap> decodeQuietly(const FileRef& file) const; ///< Safe on any thread.
+    void forget(const FileRef& file);
 
     Files& files_;
     WeakCache<FileRef, Texture> pictures_;
+    WeakCache<FileRef, Texture> thumbnails_;
     WeakCache<FileRef, Texture> masks_;
     std::map<FileRef, std::vector<Vec2>> outlines_;
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/appscene.hpp"
+#include "specialgames/dressupgame/closetmenu.hpp"
+#include "specialgames/dressupgame/model.hpp"
+#include "specialgames/dressupgame/savedpicturesmanager.hpp"
+
+namespace pimbella::dressup {
+
+/// The dress-up game: Pimbella in her bedroom, a closet of clothes that flags filter by country, a camera and the
+/// album of its photos.
+class DressingRoom : public SoleScene {
+public:
+    DressingRoom(App& app, const SceneSetup& setup);
+
+    /// Brings an open album up to date.
+    void rebuildAlbum();
+
+private:
+    void willShow(const SceneParams& params) override;
+    void willHide() override;
+
+    void addSparkleTrail(const SceneLayer& room);
+    void wireButton(const SceneLayer& room, const char* id, std::function<void()> callback);
+    void showCountry(const std::string& id);
+
+    void onTakePicture();
+    void endFlash();
+    void showControls(bool shown);
+    void openAlbum();
+    void closeAlbum();
+
+    SavedPicturesManager store{engine};
+    std::optional<Model> model;
+    std::optional<ClosetMenu> menu;
+    std::vector<Handle<DisplayObject>> hiddenInPhotos;
+    Handle<Rect> flash;
+    Handle<Group> pAlbum;
+};
+
+} // namespace pimbella::dressup

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/prelude.hpp"
+
+#include <deque>
+
+namespace pimbella::dressup {
+
+/// The album that opens over the room: a scrolling grid of photos, each of which opens the viewer. It keeps small
+/// copies only. The rows in sight are there at once and the others follow, one a frame.
+class PhotoAlbum : public Group {
+public:
+    /// `names` are files of the documents directory; one that cannot be loaded takes no place.
+    PhotoAlbum(Engine& engine, App& app, const std::vector<std::string>& names, std::function<void()> onClose);
+
+private:
+    Group& addPages();
+    void addPhotos(std::size_t count);
+    void addPhoto(const FileRef& file, TextureRef thumbnail);
+
+    App& app;
+    Group& grid;
+    std::deque<std::string> waiting;
+};
+
+} // namespace pimbella::dressup
