@@ -9,7 +9,7 @@ function cycle(times, ...poses) {
 
 const PIVOTS = {
   "cloud-left": [285, 180],
-  "cloud-high": [880, 40],
+  "cloud-high": [880, 50],
   "cloud-right": [1145, 458],
   sails: [434, 548],
   boat: [885, 626],
