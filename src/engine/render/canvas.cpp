@@ -10,7 +10,7 @@ constexpr float kMipmapsFrom = 2.2F;
 Pixel premultiplied(Color color, float alpha) {
     const float a = std::clamp(color.a * alpha, 0.0F, 1.0F) * 255;
     const auto channel = [a](float value) {
-        return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * a + 0.5F);
+        return static_cast<std::uint8_t>(std::lrint(std::clamp(value, 0.0F, 1.0F) * a));
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
 }
