@@ -1,16 +1,35 @@
 #include "app/scenetable.hpp"
 
+#include "core/booksystem/sceneitems/games/colourasreference.hpp"
+#include "core/booksystem/sceneitems/games/fillthegaps.hpp"
+#include "core/booksystem/sceneitems/games/touchthecontinent.hpp"
+#include "core/booksystem/sceneitems/games/traceshapes.hpp"
+#include "core/booksystem/scenes/bookscene.hpp"
+#include "core/booksystem/scenes/loading.hpp"
 #include "core/libs/navigationbuttons/chooselanguage.hpp"
 #include "core/libs/navigationbuttons/relays.hpp"
 #include "scenes/copyright.hpp"
+#include "scenes/gamecompleted.hpp"
 #include "scenes/genericpopup.hpp"
 #include "scenes/licensesplash.hpp"
 #include "scenes/mainmenu.hpp"
 #include "scenes/ornsplash.hpp"
+#include "scenes/worldmap.hpp"
+#include "scenes/worldmappopup.hpp"
 #include "specialgames/dressupgame/dressingroom.hpp"
 #include "specialgames/dressupgame/showpicture.hpp"
+#include "specialgames/stickers/album.hpp"
 
 namespace pimbella {
+
+namespace {
+
+template <class Game>
+void defineGame(App& app) {
+    app.gameModules[Game::kModule] = [](const ItemSetup& setup) { return std::make_unique<Game>(setup); };
+}
+
+} // namespace
 
 void defineScenes(App& app) {
     // Navigation
@@ -27,8 +46,14 @@ void defineScenes(App& app) {
     app.defineScene<GenericPopup>(scene::kGenericPopup);
 
     // Geography
+    app.defineScene<WorldMap>(scene::kWorldMap);
+    app.defineScene<WorldMapPopup>(scene::kWorldMapPopup);
+    app.defineScene<BookLoading>(scene::kBookLoading);
+    app.defineScene<BookScene>(scene::kBookScene);
+    app.defineScene<GameCompleted>(scene::kGameCompleted);
 
     // Sticker album
+    app.defineScene<stickers::Album>(scene::kAlbum);
 
     // Cooking
 
@@ -39,6 +64,11 @@ void defineScenes(App& app) {
     app.defineScene<dressup::ShowPicture>(scene::kShowPicture);
 }
 
-void defineGameModules(App& /*app*/) {}
+void defineGameModules(App& app) {
+    defineGame<TraceShapes>(app);
+    defineGame<ColourAsReference>(app);
+    defineGame<TouchTheContinent>(app);
+    defineGame<FillTheGaps>(app);
+}
 
 } // namespace pimbella

@@ -27,6 +27,8 @@ private:
     std::map<std::string, XmlNode> countries;
 };
 
+inline constexpr Size kFlagThumbSize{139, 97};
+
 /// The small picture of a country's flag.
 inline std::string flagThumb(const std::string& id) {
     return "resource/common/flagthumbs/" + id + ".png";

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/booksystem/sceneitems/games/countrypanels.hpp"
+#include "core/booksystem/sceneitems/games/gameabstract.hpp"
+
+namespace pimbella {
+
+class TapHint;
+
+/// The child taps the country's continent on a picture of the world, helped by a tapping hand.
+class TouchTheContinent : public GameAbstract {
+public:
+    static constexpr const char* kModule = "sortandclassify.touchthecontinent";
+
+    explicit TouchTheContinent(const ItemSetup& setup);
+
+private:
+    void nextIteration() override;
+    Rect& addTapArea(const std::optional<std::string>& continent);
+    void onTapContinent(const Tap& tap, const std::optional<std::string>& continent);
+
+    Group& world;
+    CountryOriginBox& originBox;
+    Handle<CountryPiece> piece;
+    Handle<TapHint> pInstructions;
+};
+
+} // namespace pimbella

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/appscene.hpp"
+#include "core/booksystem/actionsmanager.hpp"
+#include "core/booksystem/pagesmanager.hpp"
+
+namespace pimbella {
+
+class SceneLayer;
+
+/// How far a tilt shifts a layer of depth 1: up to half the padding to either side, and as much downwards.
+Vec2 tiltOffsets(const Tilt& tilt, float padding);
+
+/// Shows one `scene` element of a book: its layers, sounds, pages and sequences, all answering to one actions manager.
+/// Layers with a depth follow the device's tilt. It is built for one visit, and torn down when it is hidden.
+class BookScene : public SoleScene {
+public:
+    BookScene(App& app, const SceneSetup& setup);
+
+private:
+    void willShow(const SceneParams& params) override;
+    void didShow() override;
+    void willHide() override;
+
+    void buildScene();
+    void preloadSounds() const;
+    void addLayer(const XmlNode& element);
+    void moveScene(float delta) const;
+
+    const XmlNode sceneXML;
+    const float padding;
+    Group& root;
+    SceneItem self; ///< The scene as a source and a target of actions.
+    ActionsManager actionsManager{app};
+    PagesManager pagesManager;
+    std::vector<SceneLayer*> layers;
+    Vec2 offsets;
+};
+
+} // namespace pimbella

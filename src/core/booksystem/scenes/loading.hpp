@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/appscene.hpp"
+
+namespace pimbella {
+
+/// The empty scene between two book scenes. One module shows them all, so it must be left before it is built afresh.
+class BookLoading : public SoleScene {
+public:
+    BookLoading(App& app, const SceneSetup& setup)
+        : SoleScene(app, setup), params(setup.params.get<BookSceneParams>()) {}
+
+private:
+    void didShow() override {
+        if (!params.sceneXML) return;
+        untilHidden.after(1ms, [this] {
+            const std::string module = "core.booksystem.scenes." + params.sceneXML.text("type");
+            engine.scenes.removeScene(module);
+            app.gotoScene(module, {kRelayFade, params}, AddToHistory::No);
+        });
+    }
+
+    BookSceneParams params;
+};
+
+} // namespace pimbella
