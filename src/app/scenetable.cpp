@@ -16,6 +16,9 @@
 #include "scenes/ornsplash.hpp"
 #include "scenes/worldmap.hpp"
 #include "scenes/worldmappopup.hpp"
+#include "specialgames/animalreserve/animalreserve.hpp"
+#include "specialgames/animalreserve/createreserve.hpp"
+#include "specialgames/animalreserve/selectreserve.hpp"
 #include "specialgames/dressupgame/dressingroom.hpp"
 #include "specialgames/dressupgame/showpicture.hpp"
 #include "specialgames/stickers/album.hpp"
@@ -58,6 +61,9 @@ void defineScenes(App& app) {
     // Cooking
 
     // Animal reserve
+    app.defineScene<reserve::SelectReserve>(scene::kSelectReserve);
+    app.defineScene<reserve::CreateReserve>(scene::kCreateReserve);
+    app.engine.scenes.define(scene::kAnimalReserve, std::bind_front(reserve::AnimalReserve::enter, std::ref(app)));
 
     // Dressing room
     app.defineScene<dressup::DressingRoom>(scene::kDressingRoom);

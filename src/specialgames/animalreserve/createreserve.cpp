@@ -1,0 +1,127 @@
+#include "specialgames/animalreserve/createreserve.hpp"
+
+#include "core/libs/factories/advancedtext.hpp"
+#include "core/libs/factories/elasticbutton.hpp"
+#include "core/libs/navigationbuttons/relays.hpp"
+#include "core/libs/pressable.hpp"
+#include "specialgames/animalreserve/folders.hpp"
+#include "specialgames/animalreserve/reservefile.hpp"
+#include "specialgames/animalreserve/savedgamesmanager.hpp"
+#include "specialgames/animalreserve/templates.hpp"
+
+namespace pimbella::reserve {
+
+namespace {
+
+constexpr Color kDeepBlue = Color::hex(0x006fc0);
+constexpr Color kLabelColor = Color::hex(0xffe50a);
+
+// From the centre of the screen.
+constexpr Vec2 kTitleAt{0, -290};
+constexpr float kHeadingLeft = -550;
+constexpr Vec2 kFirstAvatar{-490, -130};
+constexpr Vec2 kCarouselAt{0, 80};
+constexpr Vec2 kPlayAt{440, 270};
+
+constexpr float kHeadingWidth = 700;
+constexpr float kAvatarPitch = 140;
+constexpr float kUnselectedScale = 0.9F;
+
+TextOptions inAppFont(std::string text, float size, float width = 0) {
+    return {.text = std::move(text), .font = kTextFont, .fontSize = size, .width = width};
+}
+
+FileRef thumbnailOf(const ReserveTemplate& landscape) {
+    return inImages(fmt::format("savedgames/templatethumb{}.png", landscape.id));
+}
+
+} // namespace
+
+CreateReserve::CreateReserve(App& app, const SceneSetup& setup) : AppScene(app, setup) {
+    useChosenLanguage();
+    Rect& backdrop = view.addRect(kDesignArea, centre, kDeepBlue);
+    backdrop.blend = Blend::Multiply;
+    backdrop.swallowInput();
+    view.addImage(inImages("savedgames/popupbg.png"), {1165, 674}, centre);
+    newAdvancedText(view, inAppFont(app._.t("CREATE NEW RESERVE"), 55), centre + kTitleAt, TextStroke{5, kDeepBlue});
+
+    addHeading("Choose an avatar", -220);
+    addAvatars();
+    addHeading("Choose a template", -30);
+    addCarousel();
+    addPlayButton();
+    showBackButton(true);
+}
+
+void CreateReserve::addHeading(const std::string& key, float y) {
+    newAdvancedText(view, inAppFont(app._.t(key), 35, kHeadingWidth),
+                    centre + Vec2{kHeadingLeft + kHeadingWidth / 2, y}, TextStroke{3, kDeepBlue});
+}
+
+void CreateReserve::addAvatars() {
+    Vec2 at = centre + kFirstAvatar;
+    for (const int avatarId : SavedGamesManager(engine.files).getFreeAvatars()) {
+        Group& group = view.addGroup(at);
+        at.x += kAvatarPitch;
+        avatars.push_back({avatarId, &group, &group.addImage(inImages("savedgames/selectedavatar.png"), {130, 130})});
+        group.addImage(avatarPicture(avatarId), {120, 120});
+        makePressable(group, app.gSoundManager,
+                      {.squash = {0.7F, 0.7F}, .action = [this, avatarId] { selectAvatar(avatarId); }});
+    }
+    if (!avatars.empty()) selectAvatar(avatars.front().pId);
+}
+
+void CreateReserve::addCarousel() {
+    std::vector<FileRef> thumbnails;
+    for (const ReserveTemplate& landscape : kTemplates) thumbnails.push_back(thumbnailOf(landscape));
+    const auto decoded = engine.textures.prefetch(thumbnails);
+
+    std::vector<CarouselItem> cards;
+    for (const ReserveTemplate& landscape : kTemplates) {
+        Group& card = view.addGroup();
+        card.addImage(thumbnailOf(landscape), {520, 275}, {0, 30});
+        card.addText(inAppFont(landscape.label(app.gConfig.getLanguage()), 35), {0, 190}, kLabelColor);
+        cards.push_back({&card, landscape.id, [this](const Tap&) { makePlayJump(); }});
+    }
+    carousel.init(view, std::move(cards), centre + kCarouselAt)->setMask(inImages("savedgames/circularscrollmask.png"));
+}
+
+void CreateReserve::addPlayButton() {
+    playButton = &newElasticButton(view, inImages("savedgames/selectbutton.png"), {236, 89}, centre + kPlayAt,
+                                   [this] { startGame(); });
+    playButton->swallowTaps();
+    newAdvancedText(*playButton, inAppFont(app._.t("PLAY"), 40), {0, -7}).setFillColor(kDeepBlue);
+}
+
+void CreateReserve::selectAvatar(int avatarId) {
+    pSelectedAvatar = avatarId;
+    for (const Avatar& avatar : avatars) {
+        avatar.pSelectedFrame->visible = avatar.pId == avatarId;
+        if (avatar.pId != avatarId) avatar.group->cancelTweens().setScale(kUnselectedScale);
+    }
+}
+
+void CreateReserve::makePlayJump() {
+    springBack(playButton->cancelTweens().setScale(0.7F), 700ms);
+}
+
+void CreateReserve::startGame() {
+    // The back button may have closed the overlay while PLAY was springing back.
+    if (app.getCurrentSceneName() != scene::kCreateReserve) return;
+    const std::string templateId = carousel.getSelectedItemId().value_or(kTemplates[0].id);
+    gotoSceneLoading(app, scene::kAnimalReserve, ReserveParams{.templateId = templateId, .avatarId = pSelectedAvatar});
+}
+
+void CreateReserve::didShow() {
+    app.gSoundManager.directPlayVoiceOff("choosetemplate.mp3", kSpeechFolder);
+}
+
+void CreateReserve::willHide() {
+    app.gSoundManager.stopVoiceOff();
+}
+
+void CreateReserve::didHide() {
+    carousel.destroy();
+}
+
+} // namespace pimbella::reserve
