@@ -12,12 +12,11 @@ constexpr Size kIconTarget{200, 100};
 constexpr float kIconPopScale = 0.5F;
 constexpr Millis kIconPopTime = 700ms;
 
-std::vector<FileRef> picturesOf(const Catalogue& catalogue) {
+std::vector<FileRef> iconsOf(const Catalogue& catalogue) {
     std::vector<FileRef> files;
     for (const Category& category : catalogue.categories) {
         files.emplace_back(category.icon.file);
         if (category.selectedIcon) files.emplace_back(category.selectedIcon->file);
-        for (const Garment& garment : category.garments) files.emplace_back(garment.thumbnail.file);
     }
     return files;
 }
@@ -36,7 +35,7 @@ Image& addPicture(Group& parent, const Picture& picture, Vec2 at = {}) {
 
 ClosetMenu::ClosetMenu(SceneLayer& room, Catalogue clothes, OnChoose onChoose)
     : room(room), catalogue(std::move(clothes)), onChoose(std::move(onChoose)),
-      pictures(room.engine().textures.prefetch(picturesOf(catalogue))) {}
+      iconPictures(room.engine().textures.prefetch(iconsOf(catalogue))) {}
 
 void ClosetMenu::buildMenu(const std::string& filter) {
     destroyMenu();
@@ -46,14 +45,12 @@ void ClosetMenu::buildMenu(const std::string& filter) {
 
     Vec2 at{icons.width() / 2, catalogue.iconOffset};
     for (const Category& category : catalogue.categories) {
-        createCategory(icons.content().addGroup(at), category, filter);
+        addShelf(icons.content().addGroup(at), category, filter);
         at.y += catalogue.iconGap;
     }
-    icons.toFront();
-    if (DisplayObject* front = room.object("menufront")) front->toFront();
 
     if (shelves.empty()) return;
-    const auto stocked = std::ranges::find_if(shelves, &Shelf::stocked);
+    const auto stocked = std::ranges::find_if(shelves, [](const Shelf& shelf) { return !shelf.garments.empty(); });
     selectCategory(stocked == shelves.end() ? 0 : stocked - shelves.begin());
 }
 
@@ -63,31 +60,43 @@ void ClosetMenu::destroyMenu() {
     shelves.clear();
 }
 
-void ClosetMenu::createCategory(Group& icon, const Category& category, const std::string& filter) {
-    ScrollView& column = addColumn(room, catalogue.objectsColumn);
-    Vec2 top{column.width() / 2, category.offset};
-    for (const Garment& garment : category.garments) {
-        if (!garment.isListedUnder(filter)) continue;
-        Image& thumbnail = addPicture(column.content(), garment.thumbnail, top);
-        thumbnail.anchor = kTopCentre;
-        thumbnail.whenTapped([this, &category, &garment] { onChoose(category, garment); });
-        top.y += garment.thumbnail.size.height + category.gap;
-    }
-
+void ClosetMenu::addShelf(Group& icon, const Category& category, const std::string& filter) {
     icon.addHitArea(kIconTarget);
     icon.whenTapped([this, index = shelves.size()] { selectCategory(index); });
-    shelves.push_back({.icon = icon,
-                       .normalLook = addPicture(icon, category.icon),
-                       .selectedLook = category.selectedIcon ? &addPicture(icon, *category.selectedIcon) : nullptr,
-                       .column = column,
-                       .stocked = column.content().childCount() > 0});
+    Shelf shelf{.category = category, .icon = icon, .normalLook = addPicture(icon, category.icon)};
+    if (category.selectedIcon) shelf.selectedLook = &addPicture(icon, *category.selectedIcon);
+    for (const Garment& garment : category.garments) {
+        if (garment.isListedUnder(filter)) shelf.garments.push_back(&garment);
+    }
+    shelves.push_back(std::move(shelf));
+}
+
+Group& ClosetMenu::createCategory(const Shelf& shelf) {
+    std::vector<FileRef> files;
+    files.reserve(shelf.garments.size());
+    for (const Garment* garment : shelf.garments) files.emplace_back(garment->thumbnail.file);
+    const auto decoded = room.engine().textures.prefetch(files);
+
+    const Category& category = shelf.category;
+    ScrollView& column = addColumn(room, catalogue.objectsColumn);
+    Vec2 top{column.width() / 2, category.offset};
+    for (const Garment* garment : shelf.garments) {
+        Image& thumbnail = addPicture(column.content(), garment->thumbnail, top);
+        thumbnail.anchor = kTopCentre;
+        thumbnail.whenTapped([this, &category, garment] { onChoose(category, *garment); });
+        top.y += garment->thumbnail.size.height + category.gap;
+    }
+    iconColumn->toFront();
+    if (DisplayObject* front = room.object("menufront")) front->toFront();
+    return column;
 }
 
 void ClosetMenu::selectCategory(std::size_t index) {
-    const Shelf& chosen = shelves[index];
+    Shelf& chosen = shelves[index];
+    if (!chosen.column) chosen.column = createCategory(chosen);
     for (const Shelf& shelf : shelves) {
         const bool selected = &shelf == &chosen;
-        shelf.column.visible = selected;
+        if (shelf.column) shelf.column->visible = selected;
         if (shelf.selectedLook == nullptr) continue;
         shelf.selectedLook->visible = selected;
         shelf.normalLook.visible = !selected;

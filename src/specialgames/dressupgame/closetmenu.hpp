@@ -17,23 +17,25 @@ public:
     void buildMenu(const std::string& filter);
 
 private:
-    /// One category on screen.
+    /// One category on screen. Its column is filled when it is first selected, so that the room opens quickly.
     struct Shelf {
+        const Category& category;
+        std::vector<const Garment*> garments; ///< Those that pass the filter.
         Group& icon;
         Image& normalLook;
-        Image* selectedLook;
-        Group& column;
-        bool stocked;
+        Image* selectedLook = nullptr;
+        Handle<Group> column;
     };
 
     void destroyMenu();
-    void createCategory(Group& icon, const Category& category, const std::string& filter);
+    void addShelf(Group& icon, const Category& category, const std::string& filter);
+    Group& createCategory(const Shelf& shelf);
     void selectCategory(std::size_t index);
 
     SceneLayer& room;
     const Catalogue catalogue;
     OnChoose onChoose;
-    std::vector<TextureRef> pictures; ///< Held, so that a change of filter decodes nothing.
+    std::vector<TextureRef> iconPictures; ///< Held across changes of filter.
     Handle<Group> iconColumn;
     std::vector<Shelf> shelves;
 };

@@ -119,6 +119,21 @@ TEST_F(Rendering, CapturesReachOffScreenAndSurviveSaving) {
     EXPECT_EQ(pixelAt(110, 50), kBluePixel);
 }
 
+TEST_F(Rendering, ThumbnailsAreSmallSharedAndForgottenWithTheirFile) {
+    const FileRef file = inDocuments("photo.png");
+    Bitmap photo(41, 41, kRedPixel);
+    for (int x = 0; x < photo.width; ++x) photo.at(x, 0) = photo.at(x, 1) = {};
+    EXPECT_EQ(reduced(photo, 10).at(0, 0), (Pixel{255, 0, 0, 127}));
+
+    ASSERT_TRUE(engine.textures.save(file, photo));
+    const auto small = engine.textures.loadThumbnails({"absent.png", file}, 10);
+    EXPECT_EQ(small[0], nullptr);
+    EXPECT_EQ(small[1]->size(), (Size{10, 10}));
+    EXPECT_EQ(engine.textures.loadThumbnails({file}, 10)[0], small[1]);
+    engine.textures.erase(file);
+    EXPECT_EQ(engine.textures.loadThumbnails({file}, 10)[0], nullptr);
+}
+
 TEST_F(Rendering, UnorderedTilesAreOneDrawCallATextureAndLookTheSame) {
     addPicture("0.png", {4, 4, kRedPixel});
     addPicture("1.png", {4, 4, kBluePixel});
