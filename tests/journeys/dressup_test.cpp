@@ -204,14 +204,15 @@ TEST_F(DressUp, ALongAlbumFillsRowByRowWithSmallCopiesAndSkipsWhatItCannotLoad) 
     ASSERT_TRUE(driver.waitUntil([&] { return photos().size() == 22; }));
     const drive::Node newest = photos().front();
     EXPECT_EQ(newest.file, "dressup111.png");
-    EXPECT_EQ(newest.object->parent()->position(), (Vec2{100, 100}));
-    EXPECT_EQ(photos()[5].object->parent()->position(), (Vec2{100, 310}));
+    EXPECT_EQ(newest.object->position(), (Vec2{100, 100}));
+    EXPECT_EQ(photos()[5].object->position(), (Vec2{100, 310}));
     EXPECT_EQ(dynamic_cast<Image&>(*newest.object).fill.texture->size(), (Size{160, 160}));
 
     driver.tap(newest.centre());
     driver.waitForScene(scene::kShowPicture);
     driver.tap(kBesideThePhoto);
     EXPECT_FALSE(driver.overlay());
+    EXPECT_TRUE(driver.sees({.item = "background"}));
     EXPECT_TRUE(files().exists(inDocuments("dressup111.png")));
 }
 

@@ -44,15 +44,15 @@ DressingRoom::DressingRoom(App& app, const SceneSetup& setup) : SoleScene(app, s
         return;
     }
 
-    auto& room = view.add<SceneLayer>(app, file.child("layer"), LayerSource{inRoomFolder(), "dressRoomScene"});
-    model.emplace(app, view, file.child("model"), untilHidden);
+    auto& room = bedroom.add<SceneLayer>(app, file.child("layer"), LayerSource{inRoomFolder(), "dressRoomScene"});
+    model.emplace(app, bedroom, file.child("model"), untilHidden);
     menu.emplace(room, readCatalogue(file.child("game")),
                  [this](const Category& category, const Garment& garment) { model->wear(category.id, garment); });
     wireButton(room, "camerabutton", [this] { onTakePicture(); });
     wireButton(room, "albumbutton", [this] { openAlbum(); });
 
     // Its first choice, all countries, fills the closet.
-    auto& flags = view.add<FlagSelector>(app, [this](const std::string& id) { showCountry(id); });
+    auto& flags = bedroom.add<FlagSelector>(app, [this](const std::string& id) { showCountry(id); });
     hiddenInPhotos = {room.object("camerabutton"), room.object("albumbutton"), room.object("closet"), flags,
                       app.gBackButton.get()};
     addSparkleTrail(room);
@@ -75,7 +75,7 @@ void DressingRoom::addSparkleTrail(const SceneLayer& room) {
     const auto* sparkles = room.getItemById<EmitterItem>("touchemitter");
     if (sparkles == nullptr) return;
     sparkles->stop();
-    view.insert(*sparkles->pDisplayGroup);
+    bedroom.insert(*sparkles->pDisplayGroup);
     if (DisplayObject* background = room.object("background")) {
         background->onTouch([=](const Touch& touch) { return onTouchBackground(touch, *background, *sparkles); });
     }
@@ -106,7 +106,7 @@ void DressingRoom::onTakePicture() {
     flash->alpha = 0;
     flash->tween({.alpha = kFlashAlpha, .time = kFlashRise});
     flash->tween({.alpha = 0, .time = kFlashFall, .delay = kFlashRise, .onComplete = [this, name] {
-                      if (name) showPicture(engine, *name);
+                      if (name) showPicture(*name);
                       endFlash();
                   }});
 }
@@ -126,8 +126,11 @@ void DressingRoom::openAlbum() {
     store.load(); // the viewer may have deleted a photo
     // An open album goes last, so that the new one takes over its pictures.
     const Handle<Group> previous = pAlbum;
-    pAlbum = view.add<PhotoAlbum>(app, store.getPictures(), [this] { closeAlbum(); });
+    const PhotoAlbum::Callbacks callbacks{.onPhoto = [this](const std::string& name) { showAlbumPhoto(name); },
+                                          .onClose = [this] { closeAlbum(); }};
+    pAlbum = view.add<PhotoAlbum>(app, store.getPictures(), callbacks);
     previous.remove();
+    bedroom.visible = true;
     showBackButton(false);
 }
 
@@ -135,8 +138,19 @@ void DressingRoom::rebuildAlbum() {
     if (pAlbum) openAlbum();
 }
 
+void DressingRoom::showAlbumPhoto(const std::string& name) {
+    // Beneath the album and two dark backdrops it is all but black, and would be a third of the frame's work.
+    bedroom.visible = false;
+    showPicture(name);
+}
+
+void DressingRoom::showPicture(const std::string& name) {
+    engine.scenes.showOverlay(scene::kShowPicture, {.params = PictureParams{name}});
+}
+
 void DressingRoom::closeAlbum() {
     pAlbum.remove();
+    bedroom.visible = true;
     showBackButton(true);
 }
 

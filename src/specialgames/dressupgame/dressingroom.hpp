@@ -28,9 +28,12 @@ private:
     void endFlash();
     void showControls(bool shown);
     void openAlbum();
+    void showAlbumPhoto(const std::string& name);
+    void showPicture(const std::string& name);
     void closeAlbum();
 
     SavedPicturesManager store{engine};
+    Group& bedroom = view.addGroup(); ///< All but the album and the flash.
     std::optional<Model> model;
     std::optional<ClosetMenu> menu;
     std::vector<Handle<DisplayObject>> hiddenInPhotos;

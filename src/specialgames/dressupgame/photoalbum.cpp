@@ -3,7 +3,6 @@
 #include "core/app.hpp"
 #include "engine/widgets/scrollview.hpp"
 #include "specialgames/dressupgame/resources.hpp"
-#include "specialgames/dressupgame/showpicture.hpp"
 
 namespace pimbella::dressup {
 
@@ -34,14 +33,15 @@ Vec2 placeInGrid(std::size_t index) {
 
 } // namespace
 
-PhotoAlbum::PhotoAlbum(Engine& engine, App& app, const std::vector<std::string>& names, std::function<void()> onClose)
-    : Group(engine), app(app), grid(addPages()), waiting(names.begin(), names.end()) {
+PhotoAlbum::PhotoAlbum(Engine& engine, App& app, const std::vector<std::string>& names, Callbacks callbacks)
+    : Group(engine), app(app), callbacks(std::move(callbacks)), grid(addPages()), frames(grid.addGroup()),
+      photos(grid.addGroup()), waiting(names.begin(), names.end()) {
     Image& back = addImage(kBackButtonPicture, kBackButtonSize, app.gBackButton->position());
     back.anchor = kTopRight;
-    back.whenTapped(std::move(onClose));
+    back.whenTapped(this->callbacks.onClose);
 
     const std::size_t inSight = kRowsInSight * kColumns;
-    while (!waiting.empty() && grid.childCount() < inSight) addPhotos(inSight - grid.childCount());
+    while (!waiting.empty() && photos.childCount() < inSight) addPhotos(inSight - photos.childCount());
     everyFrame([this] {
         if (!waiting.empty()) addPhotos(kColumns);
     });
@@ -71,12 +71,11 @@ void PhotoAlbum::addPhotos(std::size_t count) {
 }
 
 void PhotoAlbum::addPhoto(const FileRef& file, TextureRef thumbnail) {
-    Group& photo = grid.addGroup(placeInGrid(grid.childCount()));
-    photo.addImage(photoFrame(), kFrameSize);
-    photo.add<Image>(file, std::move(thumbnail), kPhotoSize);
-    photo.whenTapped([this, name = file.name] {
+    const Vec2 place = placeInGrid(photos.childCount());
+    photos.add<Image>(file, std::move(thumbnail), kPhotoSize).moveTo(place);
+    frames.addImage(photoFrame(), kFrameSize, place).whenTapped([this, name = file.name] {
         app.gSoundManager.playFX("tap");
-        showPicture(engine(), name);
+        callbacks.onPhoto(name);
     });
 }
 

@@ -6,12 +6,17 @@
 
 namespace pimbella::dressup {
 
-/// The album that opens over the room: a scrolling grid of photos, each of which opens the viewer. It keeps small
-/// copies only. The rows in sight are there at once and the others follow, one a frame.
+/// The album that opens over the room: a scrolling grid of photos. It keeps small copies only.
+/// The rows in sight are there at once and the others follow, one a frame.
 class PhotoAlbum : public Group {
 public:
+    struct Callbacks {
+        std::function<void(const std::string& name)> onPhoto;
+        std::function<void()> onClose;
+    };
+
     /// `names` are files of the documents directory; one that cannot be loaded takes no place.
-    PhotoAlbum(Engine& engine, App& app, const std::vector<std::string>& names, std::function<void()> onClose);
+    PhotoAlbum(Engine& engine, App& app, const std::vector<std::string>& names, Callbacks callbacks);
 
 private:
     Group& addPages();
@@ -19,7 +24,10 @@ private:
     void addPhoto(const FileRef& file, TextureRef thumbnail);
 
     App& app;
+    Callbacks callbacks;
     Group& grid;
+    Group& frames; ///< Apart from the photos, so that they are one draw call.
+    Group& photos;
     std::deque<std::string> waiting;
 };
 

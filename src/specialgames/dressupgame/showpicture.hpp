@@ -25,8 +25,4 @@ private:
     Group& photo;
 };
 
-inline void showPicture(Engine& engine, const std::string& name) {
-    engine.scenes.showOverlay(scene::kShowPicture, {.params = PictureParams{name}});
-}
-
 } // namespace pimbella::dressup
