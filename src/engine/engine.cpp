@@ -17,6 +17,7 @@ void Engine::step() {
     clock.advance();
     tweens.advance();
     input.advance();
+    physics.step();
     audio.advance();
     clock.onFrame.emit();
     freeLeaving();

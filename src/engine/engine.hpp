@@ -8,6 +8,7 @@
 #include "engine/display/shapes.hpp"
 #include "engine/display/text.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/platform/analytics.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/render/textures.hpp"
@@ -37,7 +38,7 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
-    /// Runs 1/30 s: timers, tweens, the tilt reading, sound completions and per-frame work, in this order.
+    /// Runs 1/30 s: timers, tweens, the tilt reading, physics, sound completions and per-frame work, in this order.
     void step();
 
     /// Tells the app that it may be about to be closed.
@@ -53,6 +54,7 @@ public:
     Clock clock;
     Tweens tweens{clock};
     Random random;
+    Physics physics;
     Device device;
     Files files;
     Analytics analytics{files, device};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace engine {
 
@@ -24,6 +25,14 @@ struct Color {
 constexpr Color lerp(Color from, Color to, float weight) {
     const auto between = [weight](float a, float b) { return a + (b - a) * weight; };
     return {between(from.r, to.r), between(from.g, to.g), between(from.b, to.b), between(from.a, to.a)};
+}
+
+/// Of at least one colour.
+constexpr Color mean(std::span<const Color> colors) {
+    Color sum{0, 0, 0, 0};
+    float count = 0;
+    for (const Color color : colors) sum = lerp(sum, color, 1 / ++count);
+    return sum;
 }
 
 inline constexpr Color kWhite{1, 1, 1, 1};
