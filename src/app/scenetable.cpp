@@ -21,6 +21,14 @@
 #include "specialgames/animalreserve/selectreserve.hpp"
 #include "specialgames/dressupgame/dressingroom.hpp"
 #include "specialgames/dressupgame/showpicture.hpp"
+#include "specialgames/happycooking/foodeditor.hpp"
+#include "specialgames/happycooking/kitchen.hpp"
+#include "specialgames/happycooking/stations/boil.hpp"
+#include "specialgames/happycooking/stations/cut.hpp"
+#include "specialgames/happycooking/stations/fry.hpp"
+#include "specialgames/happycooking/stations/grill.hpp"
+#include "specialgames/happycooking/stations/microwave.hpp"
+#include "specialgames/happycooking/stations/mix.hpp"
 #include "specialgames/stickers/album.hpp"
 
 namespace pimbella {
@@ -59,6 +67,14 @@ void defineScenes(App& app) {
     app.defineScene<stickers::Album>(scene::kAlbum);
 
     // Cooking
+    app.defineScene<cooking::Kitchen>(scene::kKitchen);
+    app.defineScene<cooking::Boil>(scene::kBoil);
+    app.defineScene<cooking::Cut>(scene::kCut);
+    app.defineScene<cooking::Fry>(scene::kFry);
+    app.defineScene<cooking::Grill>(scene::kGrill);
+    app.defineScene<cooking::Microwave>(scene::kMicrowave);
+    app.defineScene<cooking::Mix>(scene::kMix);
+    app.defineScene<cooking::FoodEditor>(scene::kFoodEditor);
 
     // Animal reserve
     app.defineScene<reserve::SelectReserve>(scene::kSelectReserve);
