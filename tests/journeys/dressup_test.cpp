@@ -134,6 +134,7 @@ TEST_F(DressUp, DressPhotographRestartAndThrowThePhotoAway) {
 
     driver.tap({.file = "backbutton"});
     EXPECT_FALSE(driver.sees({.file = "albumbackground"}));
+    EXPECT_TRUE(driver.sees({.item = "modelbody"}));
     driver.tap({.file = "backbutton"});
     driver.waitForScene(scene::kMainMenu);
 }
@@ -212,7 +213,6 @@ TEST_F(DressUp, ALongAlbumFillsRowByRowWithSmallCopiesAndSkipsWhatItCannotLoad) 
     driver.waitForScene(scene::kShowPicture);
     driver.tap(kBesideThePhoto);
     EXPECT_FALSE(driver.overlay());
-    EXPECT_TRUE(driver.sees({.item = "background"}));
     EXPECT_TRUE(files().exists(inDocuments("dressup111.png")));
 }
 

@@ -122,34 +122,36 @@ void DressingRoom::showControls(bool shown) {
     }
 }
 
-void DressingRoom::openAlbum() {
-    store.load(); // the viewer may have deleted a photo
-    // An open album goes last, so that the new one takes over its pictures.
-    const Handle<Group> previous = pAlbum;
-    const PhotoAlbum::Callbacks callbacks{.onPhoto = [this](const std::string& name) { showAlbumPhoto(name); },
-                                          .onClose = [this] { closeAlbum(); }};
-    pAlbum = view.add<PhotoAlbum>(app, store.getPictures(), callbacks);
-    previous.remove();
-    bedroom.visible = true;
-    showBackButton(false);
-}
-
-void DressingRoom::rebuildAlbum() {
-    if (pAlbum) openAlbum();
-}
-
-void DressingRoom::showAlbumPhoto(const std::string& name) {
-    // Beneath the album and two dark backdrops it is all but black, and would be a third of the frame's work.
-    bedroom.visible = false;
-    showPicture(name);
-}
-
 void DressingRoom::showPicture(const std::string& name) {
     engine.scenes.showOverlay(scene::kShowPicture, {.params = PictureParams{name}});
 }
 
+void DressingRoom::openAlbum() {
+    const Screen& screen = engine.screen;
+    still = view.add<Image>(screen.snapshot(bedroom, screen.bounds(), kBlack), screen.size());
+    still->moveTo(centre);
+    bedroom.visible = false;
+    showBackButton(false);
+    buildAlbum();
+}
+
+void DressingRoom::rebuildAlbum() {
+    if (pAlbum) buildAlbum();
+}
+
+void DressingRoom::buildAlbum() {
+    store.load(); // the viewer may have deleted a photo
+    // An open album goes last, so that the new one takes over its pictures.
+    const Handle<Group> previous = pAlbum;
+    const PhotoAlbum::Callbacks callbacks{.onPhoto = [this](const std::string& name) { showPicture(name); },
+                                          .onClose = [this] { closeAlbum(); }};
+    pAlbum = view.add<PhotoAlbum>(app, store.getPictures(), callbacks);
+    previous.remove();
+}
+
 void DressingRoom::closeAlbum() {
     pAlbum.remove();
+    still.remove();
     bedroom.visible = true;
     showBackButton(true);
 }

@@ -27,9 +27,9 @@ private:
     void onTakePicture();
     void endFlash();
     void showControls(bool shown);
-    void openAlbum();
-    void showAlbumPhoto(const std::string& name);
     void showPicture(const std::string& name);
+    void openAlbum();
+    void buildAlbum();
     void closeAlbum();
 
     SavedPicturesManager store{engine};
@@ -39,6 +39,7 @@ private:
     std::vector<Handle<DisplayObject>> hiddenInPhotos;
     Handle<Rect> flash;
     Handle<Group> pAlbum;
+    Handle<Image> still; ///< Stands in for the bedroom beneath the album: one picture is much less to draw.
 };
 
 } // namespace pimbella::dressup
