@@ -15,7 +15,7 @@ function turned(picture, turn) {
 }
 
 /** The number of separate opaque patches in an image with a clear margin. */
-export function countBlobs({ width, height, data }) {
+function countBlobs({ width, height, data }) {
   const unvisited = Uint8Array.from({ length: width * height }, (_, at) => data[at * 4 + 3] >= OPAQUE);
   let blobs = 0;
   for (let start = 0; start < unvisited.length; start++) {
