@@ -10,10 +10,16 @@ namespace pimbella {
 using namespace map; // NOLINT(google-build-using-namespace)
 
 namespace {
+
 constexpr Size kMagnifierSize{109, 109};
 constexpr float kMagnifierMargin = 80;
 constexpr Millis kZoomTime = 500ms;
 constexpr Millis kPopupDelay = 300ms;
+
+FileRef maskOf(const Continent& continent) {
+    return fmt::format("{}{}mask.png", kFolder, continent.id);
+}
+
 } // namespace
 
 WorldMap::WorldMap(App& app, const SceneSetup& setup)
@@ -22,7 +28,12 @@ WorldMap::WorldMap(App& app, const SceneSetup& setup)
     useChosenLanguage();
     app.gSoundManager.stopMusic();
     picture = mapGroup.add<MapPicture>(app);
+
+    std::vector<FileRef> masks(kContinents.size());
+    std::ranges::transform(kContinents, masks.begin(), maskOf);
+    const auto decoded = engine.textures.prefetchMasks(masks);
     for (const Continent& continent : kContinents) addContinent(continent);
+
     mapGroup.setScale(kMinimumScale).alpha = 0;
     mapGroup.onTouch([this](const Touch& touch) {
         onTouchMap(touch);
@@ -34,7 +45,7 @@ WorldMap::WorldMap(App& app, const SceneSetup& setup)
 void WorldMap::addContinent(const Continent& continent) {
     // The masks outline the continents of the whole-map view, so these areas do not move with the map.
     Rect& area = view.addHitArea(kDesignArea, centre);
-    area.setMask(fmt::format("{}{}mask.png", kFolder, continent.id));
+    area.setMask(maskOf(continent));
     area.whenTapped([this, index = continents.size()] { onWorldIconTap(continents[index]); });
 
     auto& icons = mapGroup.add<CountryIcons>(app, continent.id);

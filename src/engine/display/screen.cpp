@@ -73,6 +73,9 @@ DrawList Screen::recordFrame() const {
 }
 
 std::size_t Screen::draw() {
+    for (; !cold_.empty(); cold_.pop_back()) {
+        if (const TextureRef picture = cold_.back().lock()) renderer().prepare(*picture);
+    }
     const DrawList frame = recordFrame();
     renderer().draw(frame);
     return frame.batches.size();

@@ -34,6 +34,9 @@ public:
     /// Draws a frame into the window's back buffer and gives its number of draw calls.
     std::size_t draw();
 
+    /// The next frame sends these pictures to the GPU, shown or not, so that they can later appear without a stall.
+    void warmUp(std::span<const TextureRef> pictures) { cold_.insert(cold_.end(), pictures.begin(), pictures.end()); }
+
     /// The frame as the window would show it.
     Bitmap screenshot();
 
@@ -61,6 +64,7 @@ private:
     bool offScreen_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
+    std::vector<std::weak_ptr<Texture>> cold_;
 };
 
 } // namespace engine

@@ -100,6 +100,11 @@ Bitmap Renderer::readBack(DrawList list) {
     return bitmap;
 }
 
+void Renderer::prepare(Texture& texture) {
+    begin();
+    upload(texture);
+}
+
 void Renderer::finish() {
     window_.makeCurrent();
     glFinish();
@@ -132,7 +137,7 @@ void Renderer::bind(TextureUnit unit, Texture& texture, bool shrunk) const {
     GpuTexture& gpu = *texture.gpu_;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, gpu.id);
-    const bool useMipmaps = shrunk && mipmapsAnySize_;
+    const bool useMipmaps = shrunk && texture.mayUseMipmaps && mipmapsAnySize_;
     if (useMipmaps && !std::exchange(gpu.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
     const GLint filter = useMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
     if (std::exchange(gpu.filter, filter) != filter) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);

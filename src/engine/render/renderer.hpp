@@ -17,6 +17,9 @@ public:
     /// Draws off screen and reads the result back.
     Bitmap readBack(DrawList list);
 
+    /// Sends a picture to the GPU before any frame needs it.
+    void prepare(Texture& texture);
+
     /// Waits until everything asked for so far has been drawn.
     void finish();
 

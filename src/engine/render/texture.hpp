@@ -31,6 +31,9 @@ public:
     /// For a mask: whether it shows the point with these texture coordinates.
     bool shows(Vec2 uv) const;
 
+    /// Off for a large picture that is only seen small in passing: making its mipmaps would stall that very moment.
+    bool mayUseMipmaps = true;
+
 private:
     friend class Renderer;
 

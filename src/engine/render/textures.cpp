@@ -42,16 +42,25 @@ TextureRef Textures::loadMask(const FileRef& file) {
 }
 
 std::vector<TextureRef> Textures::prefetch(const std::vector<FileRef>& files) {
+    return prefetchInto(pictures_, files, Texture::fromBitmap);
+}
+
+std::vector<TextureRef> Textures::prefetchMasks(const std::vector<FileRef>& files) {
+    return prefetchInto(masks_, files, Texture::maskFrom);
+}
+
+std::vector<TextureRef> Textures::prefetchInto(WeakCache<FileRef, Texture>& cache, const std::vector<FileRef>& files,
+                                               const std::function<TextureRef(Bitmap)>& convert) {
     const std::set<FileRef> distinct(files.begin(), files.end());
     const std::vector<FileRef> wanted(distinct.begin(), distinct.end());
     std::vector<TextureRef> held(wanted.size());
     parallelFor(wanted.size(), [&](std::size_t i) {
-        held[i] = pictures_.find(wanted[i]);
+        held[i] = cache.find(wanted[i]);
         if (held[i]) return;
         // A failure stays quiet here: `load` meets it again and reports it, on the app's thread.
-        if (auto bitmap = decodeQuietly(wanted[i])) held[i] = Texture::fromBitmap(std::move(*bitmap));
+        if (auto bitmap = decodeQuietly(wanted[i])) held[i] = convert(std::move(*bitmap));
     });
-    for (std::size_t i = 0; i < wanted.size(); ++i) pictures_.keep(wanted[i], held[i]);
+    for (std::size_t i = 0; i < wanted.size(); ++i) cache.keep(wanted[i], held[i]);
     return held;
 }
 

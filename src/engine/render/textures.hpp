@@ -4,6 +4,8 @@
 #include "engine/render/texture.hpp"
 #include "engine/storage/fileref.hpp"
 
+#include <functional>
+
 namespace engine {
 
 class Files;
@@ -19,6 +21,7 @@ public:
     /// Decodes many pictures side by side. They stay cached while the result is held, so that a screen can call this
     /// first and then build itself as usual.
     [[nodiscard]] std::vector<TextureRef> prefetch(const std::vector<FileRef>& files);
+    [[nodiscard]] std::vector<TextureRef> prefetchMasks(const std::vector<FileRef>& files);
 
     /// Small copies of large pictures, at least `side` pixels a side, decoded side by side and given in the same
     /// order. One that cannot be loaded is null and is not reported.
@@ -36,6 +39,8 @@ public:
 private:
     std::optional<Bitmap> decode(const FileRef& file) const;
     std::optional<Bitmap> decodeQuietly(const FileRef& file) const; ///< Safe on any thread.
+    std::vector<TextureRef> prefetchInto(WeakCache<FileRef, Texture>& cache, const std::vector<FileRef>& files,
+                                         const std::function<TextureRef(Bitmap)>& convert);
     void forget(const FileRef& file);
 
     Files& files_;

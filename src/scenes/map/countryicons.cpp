@@ -36,6 +36,15 @@ Vec2 positionOf(const XmlNode& element) {
 CountryIcons::CountryIcons(Engine& engine, App& app, const std::string& continent) : Group(engine), app(app) {
     alpha = 0;
     const XmlNode layer = loadXml(engine.files, kFolder + continent + "icons/icons.xml");
+    std::vector<FileRef> pictures;
+    for (const XmlNode& element : layer.children("icon")) {
+        // Only a guess at what the skeleton's atlas will ask for, so a wrong one does no harm.
+        const XmlNode image = element.child("image");
+        if (app.gProgressManager.isGameCompleted(element.text("id"))) {
+            pictures.emplace_back(kFolder + image.text("path") + image.text("filename") + ".png");
+        }
+    }
+    const auto decoded = engine.textures.prefetch(pictures);
     for (const XmlNode& element : layer.children("icon")) addIcon(element, layer);
 }
 

@@ -42,10 +42,12 @@ MapPicture::MapPicture(Engine& engine, App& app)
     std::vector<FileRef> files;
     for (int i = 0; i < kTiles; ++i) files.insert(files.end(), {tileFile("map", i), tileFile("detailedmap", i)});
     const auto decoded = engine.textures.prefetch(files);
+    engine.screen.warmUp(decoded);
     for (int i = 0; i < kTiles; ++i) {
         const Box box = tileBox(i);
         plain.addImage(tileFile("map", i), box.size(), box.centre());
-        detailed.addImage(tileFile("detailedmap", i), box.size(), box.centre());
+        const Image& tile = detailed.addImage(tileFile("detailedmap", i), box.size(), box.centre());
+        if (tile.loaded()) tile.fill.texture->mayUseMipmaps = false;
     }
 
     for (const XmlNode& item : loadXml(engine.files, std::string(kFolder) + "namessimplified.xml").children("item")) {

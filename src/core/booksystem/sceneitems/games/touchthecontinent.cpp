@@ -40,7 +40,9 @@ void TouchTheContinent::nextIteration() {
 
     const std::string continent = puzzle.text("continent");
     addTapArea(std::nullopt);
-    addTapArea(continent).setMask(fileInFolder("touchcontinent/" + continent + "mask.png"));
+    for (const auto& right : {puzzle.attribute("secondcontinent"), std::optional(continent)}) {
+        if (right) addTapArea(right).setMask(fileInFolder("touchcontinent/" + *right + "mask.png"));
+    }
     world.addImage(fileInFolder("touchcontinent/background.png"), kDesignArea);
 
     piece = pGameGroup.add<CountryPiece>(fileInFolder(puzzle.value()), puzzle);

@@ -7,7 +7,8 @@ namespace pimbella {
 
 class TapHint;
 
-/// The child taps the country's continent on a picture of the world, helped by a tapping hand.
+/// The child taps the country's continent on a picture of the world, helped by a tapping hand. For a country that
+/// spans two continents, either is right.
 class TouchTheContinent : public GameAbstract {
 public:
     static constexpr const char* kModule = "sortandclassify.touchthecontinent";
