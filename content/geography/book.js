@@ -22,6 +22,11 @@ function piecePuzzle(id, attributes) {
   return element("puzzle", { id, width, height, rotation: 0, ...attributes }, pieceFile(id));
 }
 
+function continentPuzzle({ id, continent, alsoIn }) {
+  const second = alsoIn ? { secondcontinent: gameContinent(alsoIn) } : {};
+  return piecePuzzle(id, { continent: gameContinent(continent), ...second });
+}
+
 function placePuzzle({ id }) {
   const [left, top] = placement(id).spot;
   return piecePuzzle(id, { left, top, base: `place/${id}.jpg` });
@@ -37,7 +42,7 @@ export function makeBook(job, { prompts }) {
     tracePuzzles: countries.map(tracePuzzle),
     paletteButtons: paletteButtons(),
     flagDrawings: [flagDrawings(countries)],
-    continentPuzzles: countries.map(({ id, continent }) => piecePuzzle(id, { continent: gameContinent(continent) })),
+    continentPuzzles: countries.map(continentPuzzle),
     placePuzzles: countries.map(placePuzzle),
   };
   const book = readText(job.path("book.xml")).replace(/( *)<insert name="(\w+)"\/>/g, (_, indent, name) =>

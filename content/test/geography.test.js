@@ -3,70 +3,14 @@ import assert from "node:assert/strict";
 import test from "node:test";
 import { geoPath } from "d3-geo";
 import { mainShape } from "../countries/shapes.js";
-import { CONTINENTS, countries } from "../countries/table.js";
+import { CONTINENTS } from "../countries/table.js";
 import { maskDrawing, projection } from "../geography/continents/make.js";
 import { flagAreas } from "../geography/flags/areas.js";
 import { areaNumbers, groundColours } from "../geography/flags/details.js";
 import { FLAG_SIZE, SCALE, renderReal } from "../geography/flags/real.js";
 import { around, isInTheClear } from "../geography/layout.js";
 import { placement } from "../geography/place/placement.js";
-import { angleBetween, minus, resample } from "../geography/plane.js";
-import { bandDrawing, traceable } from "../geography/trace/make.js";
-import { BOX } from "../geography/trace/outline.js";
-import { GATE } from "../geography/trace/route.js";
-import { Job } from "../toolkit/job.js";
-
-const job = new Job(".", () => {});
-const renderMask = (drawing) => job.render(drawing, { scale: 1, background: "#000" });
-const shows = ({ data, width }, [x, y]) => data[(Math.floor(y) * width + Math.floor(x)) * 4] > 127;
-
-/** Runs `check` on every country and lists all the faults that it gives. */
-function assertNoFaults(check) {
-  const faults = countries.flatMap((country) => [...check(country)].map((fault) => `${country.id}: ${fault}`));
-  assert.deepEqual(faults, []);
-}
-
-/** Plays one path as the tracing game judges it, and says what went wrong, if anything. */
-function trace(points, moves, isOnBand) {
-  let [active, counted] = [1, 0];
-  for (const [index, finger] of moves.entries()) {
-    const [dx, dy] = points[active + 1] ? minus(points[active + 1], points[active]) : [1, 0];
-    const [x, y] = minus(finger, points[active]).map((part) => part / Math.hypot(dx, dy));
-    if (Math.abs(x * dx + y * dy) <= GATE.width / 2 && Math.abs(y * dx - x * dy) <= GATE.height / 2) {
-      counted = 0;
-      if (++active === points.length) return index < moves.length / 2 ? "ends too early" : undefined;
-    }
-    if (!isOnBand(finger)) return "leaves the band";
-    if (counted++ <= 30) continue;
-    const mean = [0, 1].map((axis) => moves.slice(index - 9, index + 1).reduce((sum, at) => sum + at[axis] / 10, 0));
-    if (angleBetween(minus(finger, mean), minus(points[active], points[active - 1])) > 90) return "goes the wrong way";
-  }
-  return `misses point ${active}`;
-}
-
-const FINGERS = {
-  slow: ({ line }) => resample(line, 1.5),
-  quick: ({ line }) => [...resample(line, 60), line.at(-1)],
-  shaky: ({ line }) => resample(line, 5).map(([x, y], at) => [x + 25 * Math.sin(at / 7), y + 25 * Math.sin(at / 11)]),
-  "point to point": ({ points }) => resample(points, 4),
-};
-
-test("slow, quick and shaky fingers all get round every outline", () => {
-  assertNoFaults(function* ({ id }) {
-    const { rings, paths } = traceable(job, id);
-    const band = renderMask(bandDrawing(rings, paths));
-    const isOnBand = ([x, y]) => shows(band, [x + BOX.width / 2, y + BOX.height / 2]);
-    if (paths.length > 3) yield "the finger has to be lifted too often";
-    for (const path of paths) {
-      const onScreen = path.line.map(([x, y]) => [x + BOX.centre[0], y + BOX.centre[1]]);
-      if (!onScreen.every((point) => isInTheClear(around(point, 70)))) yield "the trail is not in the clear";
-      for (const [name, movesAlong] of Object.entries(FINGERS)) {
-        const fault = trace(path.points, movesAlong(path), isOnBand);
-        if (fault) yield `a ${name} finger ${fault}`;
-      }
-    }
-  });
-});
+import { assertNoFaults, job, renderMask, shows } from "./puzzles.js";
 
 const FINGERTIP = 50;
 

@@ -10,7 +10,7 @@ import { VIEWS } from "../worldmap/layout.js";
 
 // Rectangles are [left, top, right, bottom] from the centre of the smallest screen.
 const SCREEN = [-640, -375, 640, 375];
-const BUTTONS = { back: [-640, -375, -450, -270], magnifier: [505, 240, 615, 350] };
+const BUTTONS = { back: [450, -375, 640, -270], magnifier: [505, 240, 615, 350] };
 const LABEL = { size: 20.4, lineHeight: 28, drop: 7, widest: 184 };
 
 const overlap = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
@@ -28,10 +28,11 @@ function onScreen(continent, lang) {
     const lines = labelOf(id, lang).split("#");
     const width = Math.max(...lines.map(widthOf));
     assert.ok(width <= LABEL.widest, `${id}'s label in ${lang} would wrap`);
-    const [middle, half] = [y + LABEL.drop * zoom, (LABEL.size + (lines.length - 1) * LABEL.lineHeight) / 2];
+    const top = y + LABEL.drop * zoom - LABEL.size / 2;
+    const bottom = top + LABEL.size + (lines.length - 1) * LABEL.lineHeight;
     return [
       [id, "pointer", [x - iconSize * 0.35, y - iconSize, x + iconSize * 0.35, y]],
-      [id, "label", [x - width / 2, middle - half, x + width / 2, middle + half]],
+      [id, "label", [x - width / 2, top, x + width / 2, bottom]],
     ];
   });
 }

@@ -18,10 +18,10 @@ const MOVING_PART = /<g id="moving" data-motion="(\w+)" data-pivot="(\d+) (\d+)"
 /** What a map label says: the name, unless the texts give a form that fits better. */
 export const labelOf = (id, lang) => lookUp(`countries.${id}.label`, lang) ?? text(`countries.${id}.name`, lang);
 
-/**
- * A continent's icons with their places, from north to south: the app stacks them in this order, so a label's wide
- * box never takes the taps meant for the pointer below it.
- */
+/** The app centres a label under its icon. Empty lines on top keep the first line of a long one off the icon's foot. */
+const hanging = (label) => "#".repeat(label.split("#").length - 1) + label;
+
+/** A continent's icons with their places, from north to south, so that the nearer ones stand in front. */
 export function iconsOf(continent) {
   return countries
     .filter((country) => country.continent === continent)
@@ -43,7 +43,7 @@ function iconsFile(continent) {
       element(
         "text",
         {},
-        translations((lang) => labelOf(id, lang)),
+        translations((lang) => hanging(labelOf(id, lang))),
       ),
     ),
   );

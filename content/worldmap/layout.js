@@ -15,7 +15,7 @@ export const VIEWS = {
   africa: { offset: [100, 250], zoom: 1, iconSize: 78 },
   europe: { offset: [-20, -500], zoom: 1.8, iconSize: 86 },
   asia: { offset: [650, -50], zoom: 0.85, iconSize: 74 },
-  australia: { offset: [1800, 750], zoom: 1.4, iconSize: 92 },
+  australia: { offset: [1800, 750], zoom: 1.4, iconSize: 80 },
   northam: { offset: [-930, -100], zoom: 0.9, iconSize: 88 },
   southam: { offset: [-650, 450], zoom: 0.9, iconSize: 76 },
 };

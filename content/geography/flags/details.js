@@ -25,7 +25,9 @@ function renderAreas(job, areas, styleOf) {
 /** For each pixel, the number (from 1) of the area that a tap there paints; 0 outside the flag. */
 export function areaNumbers(job, areas) {
   const image = renderAreas(job, areas, (index) => `fill="rgb(${index + 1},0,0)" shape-rendering="crispEdges"`);
-  return { ...image, numbers: image.data.filter((_, at) => at % 4 === 0) };
+  const numbers = new Uint8Array(image.width * image.height);
+  for (let at = 0; at < numbers.length; at++) numbers[at] = image.data[at * 4];
+  return { ...image, numbers };
 }
 
 /** Each area's own colour on the real flag: of those that cover much of it, the one nearest to its paint. */

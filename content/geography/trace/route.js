@@ -40,7 +40,8 @@ function gateScale(finger, point, facing) {
 function legCost(line, from, to) {
   const length = (to - from) * STEP;
   if (length < SPACING.least || length > SPACING.most || distance(line[from], line[to]) < LEAST_GAP) return Infinity;
-  const bulge = Math.max(...line.slice(from, to).map((point) => offLine(point, line[from], line[to])));
+  let bulge = 0;
+  for (let at = from; at < to; at++) bulge = Math.max(bulge, offLine(line[at], line[from], line[to]));
   return bulge > MOST_BULGE ? Infinity : ((length - SPACING.best) / 50) ** 2 + (bulge / 25) ** 2;
 }
 
@@ -67,17 +68,15 @@ function cheapestLegs(line) {
 
   for (const from of stops) {
     const ending = cheapestEnding(from);
+    const cheapestFirst = [...arriving.get(from)].sort((a, b) => a.cost - b.cost);
     for (const to of stops) {
       const cost = legCost(line, from, to);
       if (cost === Infinity) continue;
       const heading = direction(line[from], line[to]);
-      const ways = arriving
-        .get(from)
-        .map((before) => ({ before, cost: before.cost + cost, reached: follow(line, before, heading) }))
-        .filter(({ reached }) => reached !== undefined);
+      const before = cheapestFirst.find((leg) => follow(line, leg, heading) !== undefined);
       const legs = arriving.get(to);
       const add = ({ before, cost, reached }, opens) => legs.push({ before, cost, reached, from, to, heading, opens });
-      if (ways.length > 0) add(cheapest(ways), false);
+      if (before) add({ before, cost: before.cost + cost, reached: follow(line, before, heading) }, false);
       if (from > 0 && !ending) continue;
       add({ before: ending, cost: (ending?.cost ?? 0) + NEW_PATH_COST + cost, reached: from }, true);
     }
