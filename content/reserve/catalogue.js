@@ -46,7 +46,7 @@ const personEntry = (job, person) =>
   entry(job, person, personFigure(person), { skeletal: true, ...ICON, follow: OPEN_COUNTRY, animaltype: "human" });
 
 const sceneryEntry = (job, thing) =>
-  entry(job, thing, sceneryFigure(thing), { skeletal: !!thing.turns, icon: thing.turns && `${thing.id}icon.png` });
+  entry(job, thing, sceneryFigure(thing), { skeletal: !!thing.turns, icon: `${thing.id}icon.png` });
 
 /** id -> `{ page, figure, icon, size, itemData }`, in menu order. Measuring takes a while, so it is remembered. */
 export const catalogue = remember(

@@ -7,6 +7,11 @@ const SECONDS_A_TURN = 9;
 /** Turns a wheel towards the lower left, like a wall. In the resting pose it would change the measured bounds. */
 const SLANT = { "axle.rotate": "0 20", "axle.scale": "0 0.85 1" };
 
+/** The menu has small pictures of its own, so that opening a board need not decode every mountain. */
+const ICON_PIXELS = 180;
+const iconFile = ({ page, id }) => `${IMAGES}/${page}/${id}icon.png`;
+const iconScale = (size) => Math.min(1.5, ICON_PIXELS / Math.max(...size));
+
 /** The drawing, with `feet` a point half a cell below its origin. */
 export const sceneryFigure = ({ id, drawing = id, params, only, scale = 1 }) => ({
   source: `scenery/${drawing}.svg`,
@@ -30,8 +35,8 @@ function makeSpinner(job, thing, figure) {
     slots: { [on]: "root", [part]: part },
     animations: { idle: { ease: "linear", ...SLANT, [`${part}.rotate`]: `0 0, ${SECONDS_A_TURN} 360` } },
   });
-  const icon = { view: "painted", size: stand(job, figure).size, scale: 0.6 };
-  job.picture(`${IMAGES}/${thing.page}/${thing.id}icon.png`, figure.source, icon);
+  const { size } = stand(job, figure);
+  job.picture(iconFile(thing), figure.source, { view: "painted", size, scale: iconScale(size) });
 }
 
 export function makeScenery(job, thing) {
@@ -39,4 +44,6 @@ export function makeScenery(job, thing) {
   if (thing.turns) return makeSpinner(job, thing, figure);
   const options = { ...figure.options, scale: figure.scale * 1.5, trim: true };
   job.picture(`${IMAGES}/${thing.page}/${thing.id}.png`, figure.source, options);
+  const scale = figure.scale * iconScale(measurePicture(job, figure).size);
+  job.picture(iconFile(thing), figure.source, { ...options, scale });
 }

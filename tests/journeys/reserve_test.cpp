@@ -49,14 +49,14 @@ TEST_F(Reserve, AChildBuildsOneAndFindsItAllAgain) {
         });
     };
     Cell spot{12, 12};
-    while (!isClear(spot)) ++spot.row;
+    while (!isClear(spot)) spot = {spot.row + 1, spot.column + 1};
     const auto near = [&](int rows, int columns) { return Cell{spot.row + rows, spot.column + columns}; };
     const std::size_t atFirst = board().placed().size();
 
     choose("terrains", "path2icon");
     for (const Cell cell : {near(-1, 0), spot, near(0, 1)}) driver.tap(middleOf(cell));
     EXPECT_TRUE(driver.sees({.file = "path2_UR.png"}));
-    choose("nature", "/oak.png");
+    choose("nature", "/oakicon");
     driver.drag(grip(place(near(1, 1))), bin());
     const PlacedItem& oak = place(near(-1, -1));
     driver.drag(grip(oak), grip(oak) + middleOf(near(2, -1)) - middleOf(near(-1, -1)));

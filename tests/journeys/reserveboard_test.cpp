@@ -14,7 +14,7 @@ struct ReserveBoard : Ranger {
     ReserveBoard() { enter(scene::kAnimalReserve); }
 
     PlacedItem& plantOak(Cell cell) {
-        choose("nature", "/oak.png");
+        choose("nature", "/oakicon");
         return place(cell);
     }
 
@@ -43,11 +43,11 @@ TEST_F(ReserveBoard, WhatDoesNotFitIsRefusedAndNoSaveCatchesAnItemInTheAir) {
     driver.tap(middleOf(kHome));
     EXPECT_THAT(board().placed(), SizeIs(2)) << "nothing is built in play mode";
 
-    choose("buildings", "/cottage.png");
-    driver.tap(middleOf({49, 20}));
+    choose("buildings", "cottageicon");
+    driver.tap(middleOf({20, 51}));
     EXPECT_EQ(driver.find({.file = "cottage.png"}).fill, (Color{1, 0, 0, 0.5F}));
     driver.wait(500ms);
-    EXPECT_THAT(driver.findAll({.file = "cottage.png"}), SizeIs(1)) << "only the one in the menu";
+    EXPECT_FALSE(driver.sees({.file = "cottage.png"}));
 
     driver.tap(grip(*oak));
     const Vec2 end = carry(*oak, kAway);

@@ -118,9 +118,9 @@ void Group::draw(Canvas& canvas, const DrawState& state) const {
     if (clip) inside.clip = state.clip.intersection(state.transform.apply(*clip));
     if (inside.clip.empty()) return;
 
-    const std::size_t firstBatch = unordered ? canvas.beginUnordered() : 0;
+    const std::size_t firstBatch = unordered || crowded ? canvas.beginReordering() : 0;
     for (const auto& child : children_) child->render(canvas, inside);
-    if (unordered) canvas.endUnordered(firstBatch);
+    if (unordered || crowded) canvas.endReordering(firstBatch, unordered ? Overlaps::Ignore : Overlaps::Keep);
 }
 
 bool Group::hit(Vec2 point, std::vector<DisplayObject*>& hitsInside) {

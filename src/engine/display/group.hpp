@@ -23,6 +23,10 @@ public:
     /// The children do not cover each other (tiles, say), so they may be drawn in the order that is cheapest.
     bool unordered = false;
 
+    /// There are many small children with few pictures among them (a crowd, say), so it pays to find out in every
+    /// frame which of them do not cover each other and can be drawn together. It looks the same.
+    bool crowded = false;
+
     /// Shows, and takes input, only inside this box, which then also stands for the group's bounds. It stays upright
     /// on screen.
     std::optional<Box> clip;

@@ -33,6 +33,21 @@ bool isShrunk(const Texture& texture, const Vertex* triangle) {
     return std::abs(texels) > std::abs(pixels) * kMipmapsFrom * kMipmapsFrom;
 }
 
+/// An area, and the run of triangles that draws on it.
+struct Covered {
+    Box area;
+    std::ptrdiff_t run = 0;
+};
+
+/// What is drawn on `area` may join this run or any later one.
+std::ptrdiff_t lastRunUnder(const Box& area, std::span<const Covered> covered) {
+    std::ptrdiff_t last = 0;
+    for (const Covered& earlier : covered) {
+        if (!earlier.area.intersection(area).empty()) last = std::max(last, earlier.run);
+    }
+    return last;
+}
+
 } // namespace
 
 Canvas::Canvas(int width, int height, Color background, float pixelsPerUnit)
@@ -96,18 +111,23 @@ Batch& Canvas::batchFor(const DrawState& state, const Paint& paint) {
               .first = list_.vertices.size()});
 }
 
-std::size_t Canvas::beginUnordered() {
+std::size_t Canvas::beginReordering() {
     return sealed_ = list_.batches.size();
 }
 
-void Canvas::endUnordered(std::size_t firstBatch) {
+void Canvas::endReordering(std::size_t firstBatch, Overlaps overlaps) {
     if (firstBatch >= list_.batches.size()) return;
     const std::size_t firstVertex = list_.batches[firstBatch].first;
 
     std::vector<Batch> joined;
     std::vector<std::vector<Vertex>> runs;
+    std::vector<Covered> covered;
     for (Batch& batch : std::span(list_.batches).subspan(firstBatch)) {
-        const auto like = std::ranges::find_if(joined, [&](const Batch& other) { return sameLook(other, batch); });
+        const auto vertices = std::span(list_.vertices).subspan(batch.first, batch.count);
+        Box area;
+        for (const Vertex& vertex : vertices) area.include(vertex.position);
+        const auto like = std::find_if(joined.begin() + lastRunUnder(area, covered), joined.end(),
+                                       [&](const Batch& other) { return sameLook(other, batch); });
         const auto index = static_cast<std::size_t>(like - joined.begin());
         if (like == joined.end()) {
             joined.push_back(batch);
@@ -115,8 +135,8 @@ void Canvas::endUnordered(std::size_t firstBatch) {
         }
         joined[index].shrunk |= batch.shrunk;
         joined[index].translucent |= batch.translucent;
-        const auto vertices = std::span(list_.vertices).subspan(batch.first, batch.count);
         runs[index].insert(runs[index].end(), vertices.begin(), vertices.end());
+        if (overlaps == Overlaps::Keep) covered.push_back({area, static_cast<std::ptrdiff_t>(index)});
     }
 
     list_.batches.resize(firstBatch);

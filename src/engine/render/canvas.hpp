@@ -23,6 +23,9 @@ struct Corner {
     float coverage = 1;
 };
 
+/// Whether things that cover each other must stay in their order.
+enum class Overlaps { Ignore, Keep };
+
 /// Records quads and triangles into a draw list, leaving out what cannot be seen and joining what can be drawn in
 /// one call.
 class Canvas {
@@ -41,9 +44,9 @@ public:
     /// Three corners a triangle.
     void triangles(const DrawState& state, const Paint& paint, std::span<const Corner> corners);
 
-    /// Until `endUnordered`, what is drawn may change order so that everything with the same paint is one batch.
-    std::size_t beginUnordered();
-    void endUnordered(std::size_t firstBatch);
+    /// Until `endReordering`, what is drawn may change order so that things with the same paint share a batch.
+    std::size_t beginReordering();
+    void endReordering(std::size_t firstBatch, Overlaps overlaps);
 
     /// An empty canvas like this one, for something that must be drawn apart first.
     Canvas blankLayer() const { return {list_.width, list_.height, kClear, pixelsPerUnit_}; }

@@ -145,6 +145,21 @@ TEST_F(Rendering, UnorderedTilesAreOneDrawCallATextureAndLookTheSame) {
     EXPECT_TRUE(engine.screen.screenshot() == ordered);
 }
 
+TEST_F(Rendering, ACrowdLooksTheSameInFewerCalls) {
+    addPicture("0.png", {4, 4, kRedPixel});
+    addPicture("1.png", {4, 4, kGreenPixel});
+    addPicture("2.png", {4, 4, kBluePixel});
+    Group& crowd = stage.addGroup();
+    for (int i = 0; i < 90; ++i) {
+        crowd.addImage(fmt::format("{}.png", i % 3), {14, 14},
+                       {engine.random.real(0, 200), engine.random.real(0, 100)});
+    }
+    const Bitmap ordered = engine.screen.screenshot();
+    crowd.crowded = true;
+    EXPECT_LT(engine.screen.draw(), 30U);
+    EXPECT_TRUE(engine.screen.screenshot() == ordered);
+}
+
 TEST_F(Rendering, ContentIsLetterboxed) {
     Engine square({.window = {100, 100}, .content = {200, 100}, .documents = sandbox.documents});
     square.stage.addRect({900, 900}, kMiddle, kRed);
