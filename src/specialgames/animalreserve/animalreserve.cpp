@@ -40,10 +40,6 @@ AnimalReserve::AnimalReserve(App& app, const SceneSetup& setup, LoadedReserve re
     boardGroup.setScale(kMinZoom).moveTo(centre + Vec2{0, kBoardDrop - boardGroup.ground().height() * kMinZoom / 2});
     engine.input.setMultitouch(true);
     activeMultitouch(boardGroup).onMultitouch.connect(*this, [this](const auto& event) { onMultitouch(event); });
-
-    app.gSoundManager.preload("animalreserveambiance", inSounds("background.mp3"));
-    app.gSoundManager.preload("paperbin", inSounds("paperbin.mp3"));
-    app.gSoundManager.stopMusic();
 }
 
 Slider& AnimalReserve::addZoomSlider() {
@@ -61,7 +57,13 @@ Slider& AnimalReserve::addZoomSlider() {
 void AnimalReserve::willShow(const SceneParams& params) {
     SoleScene::willShow(params);
     showBackButton(true);
+
+    // Only now, as the scenes that have just been discarded free all preloaded sounds.
+    app.gSoundManager.preload("animalreserveambiance", inSounds("background.mp3"));
+    app.gSoundManager.preload("paperbin", inSounds("paperbin.mp3"));
+    app.gSoundManager.stopMusic();
     app.gSoundManager.playAmbience("animalreserveambiance");
+
     untilHidden.everyFrame([this] { editor.onEnterFrame(); });
     engine.onSuspend.connect(untilHidden, [this] {
         engine.log.write("App suspension. Saving game");
