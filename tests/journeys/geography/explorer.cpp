@@ -44,7 +44,8 @@ Vec2 widestOpening(std::span<const VectorDrawing::Part> shapeAndThoseAbove) {
 
 std::vector<std::string> Explorer::countriesOf(const map::Continent& continent) const {
     std::vector<std::string> ids;
-    const XmlNode icons = loadXml(driver.engine().files, fmt::format("{}{}icons/icons.xml", map::kFolder, continent.id));
+    const XmlNode icons =
+        loadXml(driver.engine().files, fmt::format("{}{}icons/icons.xml", map::kFolder, continent.id));
     for (const XmlNode& icon : icons.children("icon")) ids.push_back(icon.text("id"));
     return ids;
 }
@@ -190,7 +191,8 @@ void Explorer::openFromMenu(const char* button, const char* expectedScene) {
 }
 
 XmlNode Explorer::stickerEntry(const std::string& country) const {
-    return withId(loadXml(driver.engine().files, "specialgames/stickers/images/stickers.xml").children("item"), country);
+    return withId(loadXml(driver.engine().files, "specialgames/stickers/images/stickers.xml").children("item"),
+                  country);
 }
 
 Vec2 Explorer::spotOf(const std::string& country) const {
