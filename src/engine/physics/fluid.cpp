@@ -10,7 +10,7 @@ constexpr int kSubsteps = 4;
 constexpr float kSubstepSeconds = kStepSeconds / kSubsteps;
 
 // The distance between particles at rest, in radii.
-constexpr float kLoosest = 1.3F;
+constexpr float kLoosest = 1.5F;
 constexpr float kTightest = 0.7F;
 
 /// Particles feel each other up to twice their spacing, where a honeycomb of them has this density.
@@ -20,8 +20,9 @@ constexpr float kCohesion = 0.02F; ///< The strongest pull between thinly spread
 /// Pressure alone lets particles pair up, so those closer than this also push each other away.
 constexpr float kTouching = 0.58F;
 constexpr float kHardness = 0.15F;
-constexpr float kViscosity = 0.12F;
-constexpr float kTopSpeed = 500;
+constexpr float kViscosity = 0.2F;
+constexpr float kWallFriction = 0.04F;
+constexpr float kTopSpeed = 330;
 
 struct Face {
     Vec2 point;
@@ -74,6 +75,7 @@ void Fluid::step(Vec2 gravity, std::span<const Obstacle> obstacles) {
         }
         for (std::size_t i = 0; i < size(); ++i) velocities_[i] = (positions_[i] - earlier_[i]) / kSubstepSeconds;
         rub(pairs);
+        if (left == 0) mixColors(pairs);
     }
 }
 
@@ -116,6 +118,7 @@ void Fluid::spread(Pairs pairs, float reach) {
 
 void Fluid::keepOutOf(const Obstacle& obstacle, int substepsLeft) {
     const Vec2 stride = obstacle.shift / kSubsteps;
+    const float firmness = stride == Vec2{} ? 1 : options_.stirring;
     const float margin = options_.radius / 2;
     const std::vector<Face> faces = facesOf(obstacle.corners, stride * static_cast<float>(-substepsLeft), margin);
     const Box near = Box::around(obstacle.corners).grown(2 * margin + obstacle.shift.length());
@@ -126,7 +129,9 @@ void Fluid::keepOutOf(const Obstacle& obstacle, int substepsLeft) {
         // Out by the face that it came in through, which need not be the nearest one.
         const Vec2 came = earlier_[i] + stride;
         const Face& entry = *std::ranges::max_element(faces, {}, [&](const Face& f) { return f.distanceTo(came); });
-        position -= entry.outwards * entry.distanceTo(position);
+        const Vec2 along{-entry.outwards.y, entry.outwards.x};
+        const Vec2 friction = along * (kWallFriction * dot(position - came, along));
+        position -= (entry.outwards * entry.distanceTo(position) + friction) * firmness;
     }
 }
 
@@ -135,7 +140,11 @@ void Fluid::rub(Pairs pairs) {
         const Vec2 drag = (velocities_[pair.b] - velocities_[pair.a]) * (kViscosity * pair.closeness);
         velocities_[pair.a] += drag;
         velocities_[pair.b] -= drag;
+    }
+}
 
+void Fluid::mixColors(Pairs pairs) {
+    for (const auto& pair : pairs) {
         const Color first = colors_[pair.a];
         colors_[pair.a] = lerp(first, colors_[pair.b], options_.colorMixing);
         colors_[pair.b] = lerp(colors_[pair.b], first, options_.colorMixing);

@@ -8,8 +8,9 @@ namespace engine {
 
 struct FluidOptions {
     float radius = 6;          ///< Of a particle. They rest overlapping a little.
-    float colorMixing = 0.01F; ///< The share of their difference in colour that two neighbours trade at a time.
-    Box region;                ///< A particle that leaves it is gone.
+    float colorMixing = 0.01F; ///< The share of their difference in colour that two neighbours trade in a step.
+    float stirring = 1; ///< How firmly a moving obstacle pushes. Far below 1, it lets liquid through like a whisk.
+    Box region;         ///< A particle that leaves it is gone.
 };
 
 /// A viscous liquid as plain numbers, in units and seconds. In each of a step's substeps the particles move freely,
@@ -39,6 +40,7 @@ private:
     void spread(Pairs pairs, float reach);
     void keepOutOf(const Obstacle& obstacle, int substepsLeft);
     void rub(Pairs pairs);
+    void mixColors(Pairs pairs);
 
     FluidOptions options_;
     float capacity_ = std::numeric_limits<float>::max();

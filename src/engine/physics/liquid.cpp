@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 /// How much whiter a particle on its own is drawn, so that the surface and the spray look like froth.
-constexpr float kFroth = 0.6F;
+constexpr float kFroth = 0.5F;
 } // namespace
 
 Liquid::Liquid(Engine& engine, const LiquidOptions& options)
@@ -32,7 +32,7 @@ void Liquid::draw(Canvas& canvas, const DrawState& state) const {
     const Size size{2 * options_.pictureRadius, 2 * options_.pictureRadius};
     Paint paint{.texture = texture_};
     for (std::size_t i = 0; i < fluid.size(); ++i) {
-        paint.color = lerp(fluid.colors()[i], kWhite, kFroth * fluid.exposure(i));
+        paint.color = lerp(fluid.colors()[i], kWhite, kFroth * std::sqrt(fluid.exposure(i)));
         canvas.rect(state, paint, Box::centred(size, fluid.positions()[i]));
     }
 }

@@ -24,6 +24,7 @@ constexpr Prop kShelf{"kitchen/fridgeshelf.png", {kInsideWidth, 177}, {}, kTopLe
 constexpr Prop kBottom{"kitchen/fridgebottom.png", {kInsideWidth, 344}, {}, kTopLeft};
 constexpr float kColumns[] = {180, 410};
 constexpr float kFoodStandsAt = 150;
+constexpr float kTapMargin = 12;
 
 constexpr float rowTop(int row) {
     return 299 + kShelf.size.height * static_cast<float>(row);
@@ -62,7 +63,8 @@ int Fridge::stock(Group& shelves, const ObjectHelper& model, const std::vector<C
         const float top = rowTop(placed / 2);
         if (placed % 2 == 0) addProp(shelves, kShelf, {0, top}).toBack();
         food->moveTo({kColumns[placed % 2], top + kFoodStandsAt - food->height() / 2});
-        food->whenTapped([this, food] {
+        // Its whole box, since the middle of a banana is thin air.
+        shelves.addHitArea(food->localBounds().grown(kTapMargin).size(), food->position()).whenTapped([this, food] {
             onFoodTapped.emit(*food);
             stayOpen();
         });

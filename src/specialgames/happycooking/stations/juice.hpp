@@ -13,11 +13,13 @@ public:
     /// Lets the juice of a food of this area well up from the blade, drop by drop.
     void spout(Color color, float area);
 
+    void setCovered(bool covered);
     void startBlade();
     void stopBlade() { blade.remove(); }
 
 private:
     Liquid& liquid;
+    Handle<Rect> lid;
     Handle<Rect> blade; ///< Only while it runs: at rest it would stand in the juice as an unseen dam.
     float bladeX;
 };

@@ -119,6 +119,7 @@ void Mix::blend(FoodObject& food) {
 
 void Mix::onEnterFrame() {
     lid.rattle(running);
+    juice.setCovered(lid.placed());
     if (running && !lid.placed() && !drink.colors.empty() && dice.below(10)) {
         const Color color = engine.random.pick(drink.colors);
         createSplash(color, centre + Vec2{dice(-399, 400), -dice(1, 300)});
