@@ -99,5 +99,28 @@ TEST_F(Navigation, RelaysHandOnTheirParamsAndOnlyTheLoadingRelaysTargetIsRecorde
     EXPECT_THAT(history(), ElementsAre(scene::kKitchen, scene::kOrnSplash));
 }
 
+TEST_F(Navigation, AChosenLanguageRebuildsTheScreenEvenWhenTheChooserIsClosedAtOnce) {
+    const std::pair<const char*, std::function<void()>> waysOut[] = {
+        {"Deutsch",
+         [&] {
+             driver.tap(Vec2{20, 700});
+         }},
+        {"Italiano", [&] { driver.back(); }},
+        {"English",
+         [&] {
+             driver.tap(engine().screen.centre() + Vec2{-500, -130});
+         }}, // the same button again
+    };
+    addPicture("resource/common/genericbutton.png");
+    enter(scene::kMainMenu);
+    for (const auto& [language, close] : waysOut) {
+        engine().scenes.showOverlay(scene::kChooseLanguage);
+        driver.tap({.text = language});
+        close();
+        EXPECT_TRUE(driver.waitUntil([&] { return driver.scene() == scene::kLanguageReload; })) << language;
+        driver.waitForScene(scene::kMainMenu);
+    }
+}
+
 } // namespace
 } // namespace pimbella

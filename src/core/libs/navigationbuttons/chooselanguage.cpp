@@ -55,13 +55,10 @@ void ChooseLanguage::addButton(const std::string& code, Vec2 at) {
 void ChooseLanguage::changeLanguage(DisplayObject& button, const std::string& code) {
     app.gSoundManager.playFX("tap");
     button.setScale(1.1F);
-    if (code == app.gConfig.getLanguage()) {
-        // A double tap must not close the chooser before the screen has been rebuilt.
-        if (!reload.pending()) engine.scenes.hideOverlay();
-        return;
-    }
+    if (code == app.gConfig.getLanguage()) return engine.scenes.hideOverlay();
     app.gConfig.forceLanguage(code);
-    reload.restart(kReloadDelay, [this] {
+    // The screen beneath owns the wait: it must be rebuilt even if a second tap or the back key closes the chooser.
+    engine.scenes.current()->untilHidden.after(kReloadDelay, [&app = app, target = target] {
         app.gotoScene(scene::kLanguageReload, {kRelayFade, RelaySceneParams{target}}, AddToHistory::No);
     });
 }

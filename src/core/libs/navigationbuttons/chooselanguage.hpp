@@ -18,7 +18,6 @@ private:
     void changeLanguage(DisplayObject& button, const std::string& code);
 
     std::string target;
-    Timer reload{*this};
 };
 
 } // namespace pimbella
