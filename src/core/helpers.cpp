@@ -1,5 +1,7 @@
 #include "core/helpers.hpp"
 
+#include "engine/base/numbers.hpp"
+
 #include <charconv>
 
 namespace pimbella {
@@ -36,11 +38,7 @@ bool fileExists(Engine& engine, const FileRef& file) {
 }
 
 bool isNumber(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return false;
-    const char* end = text.data() + text.find_last_not_of(' ') + 1;
-    double value = 0;
-    return std::from_chars(text.data() + first, end, value).ptr == end && std::isfinite(value);
+    return parseNumber(text).has_value();
 }
 
 } // namespace pimbella

@@ -1,4 +1,5 @@
 #include "core/helpers.hpp"
+#include "core/libs/factories/advancedtext.hpp"
 #include "core/libs/tablehelper.hpp"
 #include "core/smallapp.hpp"
 #include "engine/storage/json.hpp"
@@ -56,7 +57,16 @@ TEST_F(Texts, RussianWordsGetAnotherDisplayFont) {
     };
     EXPECT_EQ(made("ru", "да"), "BebasNeueBold 80");
     EXPECT_EQ(made("ru", "10"), "Thunderhouse 100");
+    EXPECT_EQ(made("ru", "+5"), "Thunderhouse 100");
     EXPECT_EQ(made("en", "yes"), "Thunderhouse 100");
+}
+
+TEST_F(Texts, AnOutlineKeepsTheFontOfItsTextWhenANumberBecomesRussianWords) {
+    app()._.setLanguage("ru");
+    AdvancedText& text = newAdvancedText(engine().stage, {.text = "0", .font = "Thunderhouse"}, {}, TextStroke{});
+    text.changeText("да");
+    const auto fontOf = [](DisplayObject* copy) { return dynamic_cast<Text&>(*copy).options().font; };
+    EXPECT_EQ(fontOf(text.children().front()->asGroup()->children().front()), fontOf(text.children().back()));
 }
 
 TEST(Helpers, ColoursAreSixHexadecimalDigits) {

@@ -48,7 +48,10 @@ Group& addTextOutline(Group& parent, const TextOptions& options, TextStroke stro
     constexpr Vec2 kDirections[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
     Group& outline = parent.addAnchoredGroup();
     outline.unordered = true;
-    for (const Vec2 direction : kDirections) outline.addText(options, direction * stroke.width, stroke.strokeColor);
+    // These are the options of a text that exists: its font is settled, whatever it has come to say since.
+    TextOptions copy = options;
+    copy.forceOriginalFont = true;
+    for (const Vec2 direction : kDirections) outline.addText(copy, direction * stroke.width, stroke.strokeColor);
     return outline;
 }
 
