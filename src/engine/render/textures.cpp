@@ -102,6 +102,8 @@ std::optional<std::string> Textures::erase(const FileRef& file) {
 void Textures::forget(const FileRef& file) {
     pictures_.keep(file, nullptr);
     thumbnails_.keep(file, nullptr);
+    masks_.keep(file, nullptr);
+    outlines_.erase(file);
 }
 
 } // namespace engine

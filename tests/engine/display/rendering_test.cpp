@@ -119,6 +119,16 @@ TEST_F(Rendering, CapturesReachOffScreenAndSurviveSaving) {
     EXPECT_EQ(pixelAt(110, 50), kBluePixel);
 }
 
+TEST_F(Rendering, SavingOverAPictureAlsoRenewsItsOutlineAndMask) {
+    const FileRef file = inTemporary("a.png");
+    std::vector<TextureRef> masks;
+    for (const int side : {20, 40}) {
+        ASSERT_TRUE(engine.textures.save(file, {side, side, kWhitePixel}));
+        EXPECT_NEAR(Box::around(engine.textures.outline(file)).width(), side, 1);
+        EXPECT_EQ(masks.emplace_back(engine.textures.loadMask(file))->size().width, side);
+    }
+}
+
 TEST_F(Rendering, ThumbnailsAreSmallSharedAndForgottenWithTheirFile) {
     const FileRef file = inDocuments("photo.png");
     Bitmap photo(41, 41, kRedPixel);
