@@ -16,8 +16,11 @@ Connection Owner::own(const std::shared_ptr<Registration>& registration) {
         registration->active = false;
         return {};
     }
-    // Forgetting finished work only when the list is full keeps it short at a constant cost per call.
-    if (owned_.size() == owned_.capacity()) std::erase_if(owned_, [](const Connection& c) { return !c.active(); });
+    // Finished work is forgotten only when the list is full, and leaves it at least half empty: a constant cost a call.
+    if (owned_.size() == owned_.capacity()) {
+        std::erase_if(owned_, [](const Connection& c) { return !c.active(); });
+        owned_.reserve(2 * owned_.size());
+    }
     return owned_.emplace_back(registration);
 }
 

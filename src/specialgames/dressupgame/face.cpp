@@ -33,10 +33,7 @@ void Face::setModelExpression(const std::string& id, Lasting lasting) {
     const ModelExpression& expression = pExpressions.at(id);
     if (!expression.eyes.empty()) showEyes(model.engine().random.pick(expression.eyes));
     if (lasting == Lasting::Yes) return;
-    expressionTimer.restart(expression.time, [this] {
-        expressionTimer.cancel();
-        setModelExpression("normal", Lasting::Yes);
-    });
+    expressionTimer.restart(expression.time, [this] { setModelExpression("normal", Lasting::Yes); });
 }
 
 void Face::showEyes(const std::string& id) {
