@@ -51,9 +51,10 @@ void defineOptions(CLI::App& parser, LaunchOptions& options) {
 } // namespace
 
 int runProgram(int argc, const char* const* argv, const std::string& description, LaunchOptions defaults,
-               const std::function<void(const LaunchOptions&)>& run) {
+               const std::function<void(const LaunchOptions&)>& run, std::vector<std::string>* words) {
     const std::string program = std::filesystem::path(argv[0]).filename();
     CLI::App parser(description, program);
+    if (words != nullptr) parser.add_option("command", *words);
     parser.option_defaults()->take_last();
     defineOptions(parser, defaults);
     try {

@@ -15,6 +15,8 @@ namespace {
 constexpr int kLayers = 8;
 constexpr int kLayerFrames = 9;
 
+} // namespace
+
 double timed(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -52,17 +54,11 @@ double residentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-} // namespace
-
 BenchResult bench(Driver& driver, int frames) {
-    Screen& screen = driver.engine().screen;
     std::vector<double> logic;
     std::vector<double> whole;
     std::vector<double> drawCalls;
-    const auto draw = [&] {
-        drawCalls.push_back(static_cast<double>(screen.draw()));
-        screen.renderer().finish();
-    };
+    const auto draw = [&] { drawCalls.push_back(static_cast<double>(driver.draw())); };
     // In the real app the context, the shaders and the textures on screen are there from earlier frames.
     draw();
     drawCalls.clear();
@@ -75,7 +71,7 @@ BenchResult bench(Driver& driver, int frames) {
     return {.p50 = percentile(whole, 50),
             .p99 = percentile(whole, 99),
             .logic = percentile(logic, 50),
-            .layer = layerCost(screen),
+            .layer = layerCost(driver.engine().screen),
             .drawCalls = static_cast<int>(percentile(drawCalls, 50)),
             .residentMegabytes = memory};
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/prelude.hpp"
+#include "engine/display/screen.hpp"
+
 namespace pimbella::drive {
 
 class Driver;
@@ -16,5 +19,10 @@ struct BenchResult {
 
 /// Runs and draws at least one frame.
 BenchResult bench(Driver& driver, int frames);
+
+double timed(const std::function<void()>& work);
+double percentile(std::vector<double> values, std::size_t percent);
+double layerCost(Screen& screen);
+double residentMegabytes();
 
 } // namespace pimbella::drive

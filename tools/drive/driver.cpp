@@ -1,6 +1,7 @@
 #include "drive/driver.hpp"
 
 #include "app/startup.hpp"
+#include "engine/render/renderer.hpp"
 
 #include <fstream>
 #include <utility>
@@ -52,7 +53,22 @@ void Driver::start() {
 
 void Driver::step() {
     sinceFirstStart_ += kStep;
+    const auto start = RealClock::now();
     engine().step();
+    lastStepMs_ = (RealClock::now() - start) / 1.0ms;
+    if (afterStep) afterStep();
+}
+
+std::size_t Driver::draw() {
+    const std::size_t drawCalls = engine().screen.draw();
+    engine().screen.renderer().finish();
+    return drawCalls;
+}
+
+void Driver::drawEvery(int steps) {
+    afterStep = [this, steps, taken = 0]() mutable {
+        if (taken++ % steps == 0) draw();
+    };
 }
 
 void Driver::wait(Millis time) {

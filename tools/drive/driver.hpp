@@ -39,6 +39,11 @@ public:
     Node waitFor(const Query& query, Millis limit = 10s);
     Millis now() const;
 
+    // Drawing. Unless asked, the driver draws nothing.
+    std::size_t draw();        ///< Waits for the pixels, and gives the number of draw calls.
+    void drawEvery(int steps); ///< Takes the place of `afterStep`.
+    std::function<void()> afterStep;
+
     // Input.
     void down(Vec2 at, int finger = 1);
     void move(Vec2 to, int finger = 1);
@@ -70,8 +75,9 @@ public:
     const Journal& log() const { return journal_; }
     Journal takeLog();
 
-    /// How long the last change of scene took in real time, in milliseconds.
+    /// How long the last change of scene or overlay, and the last step, took in real time, in milliseconds.
     double lastBuildMs() const { return lastBuildMs_; }
+    double lastStepMs() const { return lastStepMs_; }
 
 private:
     void start();
@@ -82,6 +88,7 @@ private:
     Duration sinceFirstStart_{};
     std::chrono::steady_clock::time_point buildStart_;
     double lastBuildMs_ = 0;
+    double lastStepMs_ = 0;
     Owner listeners_;
     std::unique_ptr<App> app_;
 };

@@ -1,5 +1,7 @@
 #include "drive/monkey.hpp"
 
+#include "core/libs/navigationbuttons/backbutton.hpp"
+
 #include <array>
 
 namespace pimbella::drive {
@@ -9,6 +11,10 @@ constexpr int kAimedPercent = 85;
 constexpr int kAimAttempts = 8;
 constexpr int kCancelledPercent = 5;
 constexpr int kLongPausePercent = 20;
+
+// Both are rare, or it would leave each screen before it had played there.
+constexpr int kActsABackKey = 80;
+constexpr int kBackButtonPercent = 4;
 
 } // namespace
 
@@ -20,6 +26,10 @@ std::set<std::string> Monkey::play(Millis time) {
     until_ = driver_.now() + time;
     while (driver_.now() < until_) {
         act();
+        if (backKey_ == BackKey::Yes && random_.between(1, kActsABackKey) == 1) {
+            driver_.back();
+            if (driver_.exited()) break;
+        }
         pause(1, chance(kLongPausePercent) ? 60 : 8);
     }
     driver_.tilt(0, 0);
@@ -122,6 +132,7 @@ Vec2 Monkey::aim() {
     for (int attempts = chance(kAimedPercent) ? kAimAttempts : 0; attempts > 0; --attempts) {
         DisplayObject* target = pickListener(engine.stage);
         if (target == nullptr) break;
+        if (target->describe().file == kBackButtonPicture && !chance(kBackButtonPercent)) continue;
         const Vec2 point = pointIn(target->contentBounds().intersection(engine.screen.bounds()));
         if (std::ranges::count(engine.input.objectsAt(point), target) > 0) return point;
     }

@@ -11,9 +11,13 @@ namespace pimbella::drive {
 /// things that listen. It has its own generator, so the same seed plays the same way whatever the app draws.
 class Monkey {
 public:
-    Monkey(Driver& driver, std::uint64_t seed) : driver_(driver), random_(~seed) {}
+    enum class BackKey { No, Yes };
 
-    /// Gives the scenes that it was in. It leaves with every finger lifted and the device level.
+    Monkey(Driver& driver, std::uint64_t seed, BackKey backKey = BackKey::No)
+        : driver_(driver), random_(~seed), backKey_(backKey) {}
+
+    /// Gives the scenes that it was in. It leaves with every finger lifted and the device level, and early if its
+    /// back key has closed the app.
     std::set<std::string> play(Millis time);
 
 private:
@@ -37,6 +41,7 @@ private:
 
     Driver& driver_;
     Random random_;
+    BackKey backKey_;
     Millis until_{};
 };
 

@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -40,6 +42,7 @@ private:
         }
         engine_.screen.draw();
         engine_.screen.window().present();
+        if (!std::exchange(shown_, true)) engine_.log.write("[Loop] - First frame shown");
     }
 
     void handleEvents(Millis patience) {
@@ -98,6 +101,7 @@ private:
     TiltSource tilt_;
     Pacer pacer_;
     bool away_ = false;
+    bool shown_ = false;
 };
 
 } // namespace

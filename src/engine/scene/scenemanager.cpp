@@ -74,6 +74,7 @@ void SceneManager::changeScene(const std::string& name, const SceneOptions& opti
 }
 
 void SceneManager::openOverlay(const std::string& name, const SceneOptions& options) {
+    onChangeBegins.emit();
     closeOverlay(0ms);
     overlayName_ = name;
     sceneLayer_.touchable = false;
@@ -85,6 +86,7 @@ void SceneManager::openOverlay(const std::string& name, const SceneOptions& opti
         overlay.view.alpha = 1;
         overlay.didShow();
     });
+    onChangeEnds.emit();
 }
 
 void SceneManager::closeOverlay(Millis fadeTime) {

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Measures every screen, each in a process of its own, and prints Markdown. See docs/performance.md.
+#   scripts/bench.sh [SCREEN...]              times and memory
+#   scripts/bench.sh --shots DIR [WxH [LANG]] a picture of every screen instead
+#   scripts/bench.sh --memory [TOURS]         whether 100 tours of all the screens make the app grow
+caller=$PWD
+source "$(dirname "$0")/common.sh"
+
+tour=build/release/pimbella-tour
+
+# Milliseconds from starting the real program to its first frame.
+launch_time() {
+  local documents start line
+  documents=$(mktemp -d)
+  start=${EPOCHREALTIME/[.,]/}
+  coproc app { SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} exec build/release/pimbella --debug --documents "$documents" 2>&1; }
+  while read -r line <&"${app[0]}" && [[ $line != *"First frame"* ]]; do :; done
+  [[ $line == *"First frame"* ]] || fail "The app did not start."
+  echo $(((${EPOCHREALTIME/[.,]/} - start) / 1000))
+  kill "$app_PID"
+  wait
+  rm -r "$documents"
+}
+
+measure() {
+  echo "| screen | build, ms | frame, ms | 99th percentile | slowest | layers | logic, ms | memory, MB |"
+  echo "|---|--:|--:|--:|--:|--:|--:|--:|"
+  for screen in ${*:-$($tour list)}; do $tour measure "$screen"; done
+  (($# == 0)) || return 0
+  printf '\n| median of five | ms |\n|---|--:|\n'
+  echo "| launch to first frame | $(for _ in {1..5}; do launch_time; done | sort -n | sed -n 3p) |"
+  $tour saves
+}
+
+shots() {
+  local folder
+  folder=$(cd "$caller" && realpath -m "${1:?--shots needs a folder}")
+  mkdir -p "$folder"
+  $tour list | awk -v folder="$folder" '{ printf "%s\n%s/%02d-%s.png\n", $1, folder, NR, $1 }' |
+    xargs -d '\n' -n 2 -P "${JOBS:-$(nproc)}" $tour --size "${2:-1334x750}" --language "${3:-en}" shot
+}
+
+memory() {
+  printf '| tour | memory, MB |\n|--:|--:|\n'
+  $tour memory "${1:-100}"
+}
+
+{ scripts/build.sh && compile release pimbella-tour; } >&2
+case ${1:-} in
+  --shots) shots "${@:2}" ;;
+  --memory) memory "${@:2}" ;;
+  *) measure "$@" ;;
+esac

@@ -1,0 +1,37 @@
+#include "app/commandline.hpp"
+#include "tour/measure.hpp"
+#include "tour/soak.hpp"
+
+namespace pimbella::tour {
+namespace {
+
+constexpr const char* kDescription = R"(Visits Pimbella's screens, for scripts/bench.sh and scripts/soak.sh. Commands:
+  list                 the screens' names
+  shot SCREEN FILE     save a picture
+  measure SCREEN       what it costs
+  saves                what saving a reserve and taking a photo cost
+  memory TOURS         check that touring every screen does not make the app grow
+  soak SCREEN SECONDS  play like a toddler, then find the way back)";
+
+void run(const LaunchOptions& options, const std::vector<std::string>& words) {
+    const auto is = [&](std::string_view command, std::size_t arguments) {
+        return words.size() == arguments + 1 && words[0] == command;
+    };
+    if (is("shot", 2)) return photograph(options, stopNamed(words[1]), words[2]);
+    if (is("measure", 1)) return fmt::print("{}\n", measureScreen(options, stopNamed(words[1])));
+    if (is("saves", 0)) return fmt::print("{}\n{}\n", measureBoardSave(options), measurePhoto(options));
+    if (is("memory", 1)) return checkMemory(options, std::stoi(words[1]));
+    if (is("soak", 2)) return soak(options, stopNamed(words[1]), std::stoi(words[2]) * 1s);
+    if (!is("list", 0)) throw std::invalid_argument("no such command (see --help)");
+    for (const Stop& stop : stops()) fmt::print("{}\n", stop.name);
+}
+
+} // namespace
+} // namespace pimbella::tour
+
+int main(int argc, char** argv) {
+    using namespace pimbella;
+    std::vector<std::string> words;
+    const auto run = [&](const LaunchOptions& options) { tour::run(options, words); };
+    return runProgram(argc, argv, tour::kDescription, {.startScene = scene::kMainMenu}, run, &words);
+}
