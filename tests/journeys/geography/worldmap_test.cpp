@@ -1,4 +1,4 @@
-#include "journeys/geography/explorer.hpp"
+#include "drive/explorer.hpp"
 
 #include <gmock/gmock.h>
 

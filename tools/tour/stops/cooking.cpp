@@ -1,30 +1,30 @@
-#include "drive/cook.hpp"
+#include "drive/chef.hpp"
 #include "tour/stops.hpp"
 
 namespace pimbella::tour {
 namespace {
 
-using cooking::Cook;
+using cooking::Chef;
 using cooking::Food;
 
 /// Lays two foods aside, where they will be in a station's tray, and gives a third, on the plate.
-Food layTable(Cook& cook, const char* dish) {
-    cook.driver.tap({.item = "happycookingbutton"});
-    cook.driver.waitForScene(scene::kKitchen);
+Food layTable(Chef& chef, const char* dish) {
+    chef.driver.tap({.item = "happycookingbutton"});
+    chef.driver.waitForScene(scene::kKitchen);
     for (const auto& [name, place] : {std::pair{"cheese", Vec2{-350, 150}}, {"banana", Vec2{300, 150}}}) {
-        cook.driver.drag(Cook::gripOf(cook.take(name)), cook.centre + place);
+        chef.driver.drag(Chef::gripOf(chef.take(name)), chef.centre + place);
     }
-    return cook.take(dish);
+    return chef.take(dish);
 }
 
 void kitchen(Driver& driver) {
-    Cook cook(driver);
-    layTable(cook, "tomato");
+    Chef chef(driver);
+    layTable(chef, "tomato");
 }
 
 void fridge(Driver& driver) {
     kitchen(driver);
-    Cook(driver).pick("strawberry");
+    Chef(driver).pick("strawberry");
 }
 
 void scrollFridge(Driver& driver, int frame) {
@@ -33,17 +33,17 @@ void scrollFridge(Driver& driver, int frame) {
 
 /// The panel stays open for as long as food is held over it.
 void stationsPanel(Driver& driver) {
-    Cook cook(driver);
-    driver.down(Cook::gripOf(layTable(cook, "tomato")));
-    driver.move({2 * cook.centre.x - driver.app().gWideScreenCorrection - 60, cook.centre.y});
+    Chef chef(driver);
+    driver.down(Chef::gripOf(layTable(chef, "tomato")));
+    driver.move({2 * chef.centre.x - driver.app().gWideScreenCorrection - 60, chef.centre.y});
     driver.wait(500ms);
 }
 
 Vec2 station(Driver& driver, const char* dish, const char* icon, const char* name) {
-    Cook cook(driver);
-    cook.visit(layTable(cook, dish), icon, name);
+    Chef chef(driver);
+    chef.visit(layTable(chef, dish), icon, name);
     driver.wait(1s);
-    return cook.centre;
+    return chef.centre;
 }
 
 void cutting(Driver& driver) {

@@ -1,4 +1,4 @@
-#include "journeys/geography/explorer.hpp"
+#include "drive/explorer.hpp"
 #include "tour/stops.hpp"
 
 namespace pimbella::tour {

@@ -8,9 +8,9 @@ namespace pimbella::cooking {
 using Food = Handle<FoodObject>;
 
 /// A child in the kitchen, who does everything by touch. A step that does not lead where it should throws.
-class Cook {
+class Chef {
 public:
-    explicit Cook(Driver& driver) : driver(driver) {}
+    explicit Chef(Driver& driver) : driver(driver) {}
 
     void until(const std::function<bool()>& done, Millis limit = 10s);
 

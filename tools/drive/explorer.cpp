@@ -1,4 +1,4 @@
-#include "journeys/geography/explorer.hpp"
+#include "drive/explorer.hpp"
 
 #include "core/booksystem/sceneitems/games/colourasreference.hpp"
 #include "core/booksystem/sceneitems/games/traceableshape.hpp"

@@ -1,29 +1,29 @@
-#include "drive/cook.hpp"
+#include "drive/chef.hpp"
 
 #include <utility>
 
 namespace pimbella::cooking {
 
-void Cook::until(const std::function<bool()>& done, Millis limit) {
+void Chef::until(const std::function<bool()>& done, Millis limit) {
     if (!driver.waitUntil(done, limit)) throw std::runtime_error("waited in vain in " + driver.scene());
 }
 
-void Cook::settle(const std::function<Vec2()>& position) {
+void Chef::settle(const std::function<Vec2()>& position) {
     until([&, last = position(), still = 0]() mutable {
         still = distance(std::exchange(last, position()), position()) < 0.2F ? still + 1 : 0;
         return still > 4;
     });
 }
 
-void Cook::settle(const Food& food) {
+void Chef::settle(const Food& food) {
     settle([&] { return food ? food->contentPosition() : Vec2{}; });
 }
 
-void Cook::settle(const drive::Query& query) {
+void Chef::settle(const drive::Query& query) {
     settle([&] { return driver.centreOf(query); });
 }
 
-Food Cook::pick(const std::string& name) {
+Food Chef::pick(const std::string& name) {
     const float left = driver.app().gWideScreenCorrection;
     if (!fridgeOpen()) driver.tap({left + 60, centre.y});
     until([&] { return fridgeOpen(); });
@@ -35,20 +35,20 @@ Food Cook::pick(const std::string& name) {
     return model.getObjects().back();
 }
 
-Food Cook::take(const std::string& name) {
+Food Chef::take(const std::string& name) {
     const Food food = pick(name);
     until([&] { return !fridgeOpen(); });
     settle(food);
     return food;
 }
 
-Vec2 Cook::gripOf(const Food& food) {
+Vec2 Chef::gripOf(const Food& food) {
     Vec2 sum;
     for (const Vec2 point : food->pPolygonVertices) sum += point;
     return food->localToContent(sum / static_cast<float>(food->pPolygonVertices.size()));
 }
 
-void Cook::dropOnIcon(const Food& food, const std::string& icon) {
+void Chef::dropOnIcon(const Food& food, const std::string& icon) {
     const std::string file = "kitchen/" + icon + ".json";
     const float right = 2 * centre.x - driver.app().gWideScreenCorrection;
     const Vec2 grip = gripOf(food) - food->contentPosition();
@@ -60,12 +60,12 @@ void Cook::dropOnIcon(const Food& food, const std::string& icon) {
     driver.up(target);
 }
 
-void Cook::visit(const Food& food, const std::string& icon, const char* station) {
+void Chef::visit(const Food& food, const std::string& icon, const char* station) {
     dropOnIcon(food, icon);
     driver.waitForScene(station);
 }
 
-void Cook::leaveStation() {
+void Chef::leaveStation() {
     driver.tap({.file = "backbutton"});
     driver.waitForScene(scene::kKitchen);
 }
