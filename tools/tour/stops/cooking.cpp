@@ -75,6 +75,7 @@ void microwaving(Driver& driver) {
 void blending(Driver& driver) {
     const Vec2 centre = station(driver, "strawberry", "mixer", scene::kMix);
     driver.drag(driver.centreOf({.file = "food/banana"}), centre - Vec2{0, 100});
+    driver.drag(driver.centreOf({.file = "mixertop"}), centre);
     driver.wait(1s);
     driver.down(driver.centreOf({.file = "mixerbuttonoff"}));
     driver.wait(4s);

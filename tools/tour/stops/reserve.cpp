@@ -44,7 +44,7 @@ void board(Driver& driver) {
 void editor(Driver& driver) {
     board(driver);
     press(driver, {.file = "pausebutton"});
-    press(driver, {.file = "menu/animals"});
+    press(driver, {.file = "menu/wildanimals"});
     driver.wait(500ms);
 }
 
