@@ -63,7 +63,7 @@ TEST_F(CuttingBoard, AnAppleIsDraggedHalvedSeasonedAndEaten) {
     const Food half = halves.front();
     settle(half);
     const float gap = std::abs(halves[0]->x - halves[1]->x) - (halves[0]->width() + halves[1]->width()) / 2;
-    EXPECT_NEAR(gap, 30, 20);
+    EXPECT_NEAR(gap, 12, 6) << "wider than the brush, so that the cut shows";
     EXPECT_NEAR(half->contentBounds().yMax, centre.y + 190, 6) << "it rests on the board";
 
     shakeBottle("salt", 1);
@@ -75,6 +75,19 @@ TEST_F(CuttingBoard, AnAppleIsDraggedHalvedSeasonedAndEaten) {
     EXPECT_LT(difference(before, lookOf(half)), 2) << "baking again and again does not wear the picture out";
     EXPECT_EQ(amount(half), 0);
     EXPECT_THAT(feed(half), tastesGood());
+}
+
+TEST_F(CuttingBoard, ACrumbStillInTheAirDoesNotComeBackToTheTable) {
+    const Food apple = take("apple");
+    visit(apple, "knife", scene::kCut);
+    settle(apple);
+    driver.tap({.file = "backbutton"});
+    driver.wait(kLeavingTime - 200ms);
+    ASSERT_TRUE(swipeAndCheck({apple->contentBounds().xMax - 6, apple->y}, {0, 5}));
+    ASSERT_EQ(std::ranges::count_if(model.getObjects(), [](auto* piece) { return isCrumb(piece->pPolygonVertices); }),
+              1);
+    driver.waitForScene(scene::kKitchen);
+    EXPECT_EQ(model.getObjects().size(), 1U);
 }
 
 TEST_F(CuttingBoard, AThousandSwipesLeaveEveryPieceWithItsPartOfThePicture) {

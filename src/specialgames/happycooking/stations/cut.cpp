@@ -10,7 +10,7 @@ namespace {
 
 // From the centre of the screen.
 constexpr Prop kBoard{"board.png", {892, 223}, {0, 220}};
-constexpr Wall kBoardTop{{780, 100}, {0, 240}};
+constexpr Box kBoardTop = Box::centred({780, 100}, {0, 240});
 constexpr float kFloor = 230;
 
 constexpr float kSideWall = 100;
@@ -18,8 +18,10 @@ constexpr float kSwishesFrom = 20;
 constexpr Millis kBetweenSwishes = 100ms;
 constexpr float kProbeSpacing = 10;
 
-/// The impulse on a piece for each unit of its bounding box: enough to open a gap against the board's friction.
-constexpr float kSpring = 0.003F;
+/// The impulse on a piece for each unit of its bounding box's area.
+constexpr float kSpring = 0.001F;
+/// Smooth, or the pieces would stop before the gap between them is wider than their outlines.
+constexpr float kBoardFriction = 0.01F;
 
 } // namespace
 
@@ -37,7 +39,9 @@ Cut::Cut(App& app, const SceneSetup& setup) : StationScene(app, setup, {.gravity
 
 void Cut::addWalls() const {
     addFloorAndCeiling(view, centre.y + kFloor);
-    addWall(kBoardTop);
+    Rect& boardTop = view.addRect(kBoardTop.size(), centre + kBoardTop.centre());
+    boardTop.visible = false;
+    engine.physics.addBody(boardTop, {.type = BodyType::Static, .friction = kBoardFriction});
     const float side = centre.x - app.gWideScreenCorrection + kSideWall / 2;
     for (const float x : {-side, side}) addWall({{kSideWall, engine.screen.height()}, {x, 0}});
 }
@@ -59,6 +63,11 @@ void Cut::insertObject(FoodObject& food, const Arrival& arrival) {
                          .onMove = [&food](Vec2, Vec2 finger) { food.body.pullTo(finger); },
                          .onDrop = letGo});
     raise({});
+}
+
+void Cut::stopCooking(FoodObject& food) {
+    // A crumb that is still in the air would land on the kitchen table.
+    if (!food.body) collection.destroyObject(food);
 }
 
 bool Cut::slashing() const {
@@ -129,10 +138,13 @@ void Cut::splitItem(FoodObject& food, Vec2 p, Vec2 q) {
         adopt(*piece, {piece->position()});
         const float strength = kSpring * piece->width() * piece->height();
         piece->body.applyImpulse({piece == leftPiece ? -strength : strength, -strength / 2});
-        if (!isCrumb(piece->pPolygonVertices)) continue;
-        collection.freezeObject(*piece);
-        throwAway(*piece);
+        if (isCrumb(piece->pPolygonVertices)) animateObjectToDestroy(*piece);
     }
+}
+
+void Cut::animateObjectToDestroy(FoodObject& crumb) const {
+    collection.freezeObject(crumb);
+    throwAway(crumb);
 }
 
 void Cut::createSplash(Color color, Vec2 at) const {

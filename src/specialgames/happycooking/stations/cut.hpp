@@ -21,6 +21,7 @@ private:
 
     void insertObject(FoodObject& food, const Arrival& arrival) override;
     void dressFood(Property condiment) override { collection.season(collection.getObjects(), condiment); }
+    void stopCooking(FoodObject& food) override;
 
     void addWalls() const;
     bool slashing() const;
@@ -29,6 +30,7 @@ private:
     void capture(Swipe& swipe, Vec2 from, Vec2 to);
     void finishCut(Swipe& swipe, Vec2 exit);
     void splitItem(FoodObject& food, Vec2 p, Vec2 q);
+    void animateObjectToDestroy(FoodObject& crumb) const;
     void createSplash(Color color, Vec2 at) const;
 
     std::map<int, Swipe> swipes; ///< By finger.

@@ -140,7 +140,8 @@ void Mix::tumble(Tumbler& tumbler) const {
     const float wanted = food.x + *tumbler.speed;
     food.x = std::clamp(wanted, tumbler.minBound, tumbler.maxBound);
     if (food.x != wanted) tumbler.speed = -*tumbler.speed;
-    food.rotation = std::fmod(food.rotation + *tumbler.spin, 360.0F);
+    const float turned = food.rotation + *tumbler.spin;
+    food.rotation = turned - 360 * std::floor(turned / 360);
     if (running) return;
     tumbler.speed = slowed(*tumbler.speed);
     tumbler.spin = slowed(*tumbler.spin);

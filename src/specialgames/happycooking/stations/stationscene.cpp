@@ -77,7 +77,7 @@ void StationScene::goBack() {
     if (std::exchange(left, true)) return;
     for (FoodObject* food : foods()) {
         stopCooking(*food);
-        if (bakes) collection.createNewTexture(*food);
+        if (bakes && !food->removed()) collection.createNewTexture(*food);
     }
     app.gotoScene(scene::kKitchen, {.fade = kSceneFade, .params = handOver()});
 }
