@@ -3,12 +3,16 @@
 #include "engine/base/log.hpp"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 namespace engine {
 namespace {
 
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 1024; // 23 ms
+
+void sayNothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
 
 } // namespace
 
@@ -34,6 +38,8 @@ Speaker::~Speaker() {
 }
 
 std::unique_ptr<Speaker> Speaker::open(Log& log) {
+    // With no sound card, ALSA would print every step of its search; our one line has the outcome.
+    snd_lib_error_set_handler(sayNothing);
     std::unique_ptr<Speaker> speaker(new Speaker);
     if (speaker->device_ == 0) {
         log.print("[Engine] - No sound: {}", SDL_GetError());
