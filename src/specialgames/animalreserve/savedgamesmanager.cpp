@@ -24,13 +24,14 @@ void SavedGamesManager::load() {
         save({});
         return;
     }
-    // One bad entry must not cost the child the other reserves.
+    // One bad entry must not cost the child the other reserves, nor be overwritten unseen.
     for (const auto& [gameKey, entry] : file->items()) {
         if (!isPlainName(gameKey) || !entry.is_object()) continue;
         const int slot = engine::integerOf(entry, "id");
         const bool usable = slot >= 1 && getGameById(slot) == nullptr;
         pData.try_emplace(gameKey, usable ? slot : getFreeId(), engine::integerOf(entry, "avatarId"));
     }
+    if (pData.size() < file->size() && files.setAside(engine::inDocuments(kFile))) save(pData);
 }
 
 bool SavedGamesManager::save(Games games) {

@@ -25,7 +25,11 @@ void SavedPicturesManager::load() {
     const auto list = loadSavedJson(engine.files, kFileName, isPhotoList);
     if (!list) return init();
     pData.emplace();
-    for (const auto& entry : list->items()) pData->insert(entry.key());
+    for (const auto& [name, listed] : list->items()) {
+        if (listed.is_boolean()) pData->insert(name);
+    }
+    // One bad entry must not cost the child the other photos, nor be overwritten unseen.
+    if (pData->size() < list->size() && engine.files.setAside(inDocuments(kFileName))) save();
 }
 
 void SavedPicturesManager::init() {
@@ -67,12 +71,14 @@ void SavedPicturesManager::deletePicture(const std::string& name) {
     if (!pData) return;
     load();
     if (pData->erase(name) == 0) return engine.log.write("Picture does not exist");
+    // The list first, so that a kill in between leaves no entry without its photo.
+    const bool saved = save();
     if (const auto reason = engine.textures.erase(inDocuments(name))) {
         engine.log.print("File does not exist\t{}", *reason);
     } else {
         engine.log.write("File removed");
     }
-    save();
+    if (!saved) save(); // a full disk has room now
 }
 
 std::vector<std::string> SavedPicturesManager::getPictures() {
