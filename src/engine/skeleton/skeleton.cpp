@@ -66,8 +66,10 @@ void Skeleton::advance() {
 void Skeleton::sendEvents() {
     // What a listener causes waits for its turn, so that everyone hears everything in order.
     if (std::exchange(sending_, true)) return;
-    while (const auto event = animator_.nextEvent()) {
-        if (!removed()) onEvent.emit(*event);
+    // A listener that answers every event with a new animation would never let the frame end.
+    constexpr int kMostEvents = 1000;
+    for (int sent = 0; const auto event = animator_.nextEvent(); ++sent) {
+        if (!removed() && sent < kMostEvents) onEvent.emit(*event);
     }
     sending_ = false;
 }

@@ -8,6 +8,7 @@ using engine::Json;
 
 namespace {
 
+constexpr float kSmallestSide = 1; ///< A far smaller one would be saved as 0, and the reserve refused from then on.
 constexpr float kLargestSide = 10'000;
 constexpr float kFarthestAnchor = 10;
 constexpr int kMostAnimations = 32;
@@ -37,7 +38,7 @@ Direction directionNamed(std::string_view name) {
 
 bool isSound(const ItemData& item) {
     const auto [width, height] = item.size();
-    return !item.file.empty() && staysBelowRoot(item.path + item.file) && std::min(width, height) > 0 &&
+    return !item.file.empty() && staysBelowRoot(item.path + item.file) && std::min(width, height) >= kSmallestSide &&
            std::max(width, height) <= kLargestSide && item.anchor.length() <= kFarthestAnchor &&
            item.numanimations <= kMostAnimations;
 }
