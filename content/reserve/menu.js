@@ -3,7 +3,7 @@ import { element } from "../toolkit/api.js";
 import { catalogue } from "./catalogue.js";
 import { IMAGES } from "./paths.js";
 import { people } from "./tables.js";
-import { TERRAINS, isPath, plainTile, tileFile } from "./terrains.js";
+import { PALETTE, TERRAINS, isPath, plainTile, tileFile } from "./terrains.js";
 
 /** Each page with the colour and the picture of its tab. */
 const PAGES = {
@@ -17,7 +17,6 @@ const PAGES = {
 const TAB = { width: 104, height: 100 };
 const GROUND_ICON = { width: 115, height: 97 };
 /** As many grounds as the drag-out menu's palette has room for. */
-const PALETTE_PLACES = 12;
 
 const ground = (id) => ({ id, file: tileFile(plainTile(id)), ispath: isPath(id) ? "true" : undefined });
 
@@ -52,9 +51,7 @@ export function makeMenu(job) {
       elementsOf(job, id),
     );
   });
-  const palette = Object.keys(TERRAINS)
-    .slice(0, PALETTE_PLACES)
-    .map((id) => element("terrain", { ...ground(id), icon: `${id}flat.png` }));
+  const palette = PALETTE.map((id) => element("terrain", { ...ground(id), icon: `${id}flat.png` }));
   job.xml(
     `${IMAGES}/menu/menu.xml`,
     element("menu", {}, element("groups", {}, groups), element("terrains", {}, palette)),

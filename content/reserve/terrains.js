@@ -6,6 +6,9 @@ import { IMAGES } from "./paths.js";
 
 export const TERRAINS = readYaml(new URL("./terrains.yaml", import.meta.url));
 export const terrainsOf = (...kinds) => Object.keys(TERRAINS).filter((id) => kinds.includes(TERRAINS[id].kind));
+/** The grounds of the drag-out menu, which has twelve places. */
+export const PALETTE = Object.keys(TERRAINS).slice(0, 12);
+
 export const isPath = (id) => TERRAINS[id]?.kind === "path";
 
 const JOINS = ["UD", "LR", "UL", "UR", "DL", "DR", "UDL", "UDR", "ULR", "DLR", "UDLR"];
@@ -87,7 +90,7 @@ function slab(id) {
 export function makeTerrain(job, { id }) {
   for (const join of isPath(id) ? JOINS : []) writeTile(job, { id, join });
   job.picture(`${IMAGES}/terrains/${id}.png`, drawing(tileBody(plainTile(id))), { scale: 2 });
-  job.picture(`${IMAGES}/terrains/${id}flat.png`, drawing(clipped(plainTile(id), DIAMOND)));
+  if (PALETTE.includes(id)) job.picture(`${IMAGES}/terrains/${id}flat.png`, drawing(clipped(plainTile(id), DIAMOND)));
   job.picture(`${IMAGES}/terrains/${id}icon.png`, slab(id), { scale: 2 });
 }
 
