@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs whatever is missing of the Debian packages in packages.txt and of the content generator's npm packages.
+# Arguments name more Debian packages.
 source "$(dirname "$0")/common.sh"
+
+extras=("$@")
 
 as_root() {
   if ((EUID == 0)); then "$@"; else sudo "$@"; fi
 }
 
 missing_packages() {
-  comm -23 <(grep -E '^[a-z]' scripts/packages.txt | sort -u) \
+  comm -23 <(printf '%s\n' "${extras[@]}" | grep -hE '^[a-z]' - scripts/packages.txt | sort -u) \
     <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
   # Debian's npm clashes with a newer Node from elsewhere.
   command -v node >/dev/null || echo nodejs
