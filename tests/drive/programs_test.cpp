@@ -63,10 +63,11 @@ TEST_F(Programs, TheDriverAnswersEachLineAndClosesAtTheEndOfInput) {
 
 TEST_F(Programs, TheAppOpensItsWindowWithoutSoundAndClosesCleanlyOnSigterm) {
     const VirtualDisplay display;
-    const auto [status, output] = shell(R"(SDL_AUDIODRIVER=none app & pid=$!
+    const auto [status, output] = shell(R"(SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/dev/null app & pid=$!
         timeout 60 xdotool search --sync --onlyvisible --name Pimbella && kill $pid || kill -9 $pid
         wait $pid)");
     EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, testing::AllOf(testing::HasSubstr("No sound"), testing::Not(testing::HasSubstr("ALSA lib"))));
     EXPECT_TRUE(std::filesystem::exists(folder.path() + "/data/pimbella/options.cfg"));
 }
 
