@@ -156,9 +156,10 @@ void WorldMap::showMagnifier(bool shown) {
 void WorldMap::onTouchMap(const Touch& touch) {
     if (touch.began()) {
         mapGroup.takeFocus(touch);
+        fingerId = touch.id;
         finger = touch.position;
         grip = finger - mapGroup.position();
-    } else if (touch.moved() && mapGroup.hasFocus(touch)) {
+    } else if (touch.moved() && touch.id == fingerId && mapGroup.hasFocus(touch)) {
         finger = touch.position;
         const Box window{0, 0, engine.screen.width() - app.gWideScreenCorrection, engine.screen.height()};
         if (!animating && zoomed()) mapGroup.moveTo(dragWithin(currentView(), finger - grip, window));

@@ -64,8 +64,9 @@ private:
     Timer popupTimer{*this};
     bool magnifierShown = false;
     bool animating = false;
-    Vec2 finger; ///< Where it was last seen.
-    Vec2 grip;   ///< From the map's origin to the finger.
+    int fingerId = 0; ///< Of several fingers, the latest drags.
+    Vec2 finger;      ///< Where it was last seen.
+    Vec2 grip;        ///< From the map's origin to the finger.
 };
 
 } // namespace pimbella

@@ -33,10 +33,11 @@ void Strip::onTouchSticker(Slots::iterator slot, const Touch& touch) {
     Sticker& sticker = *slot->sticker;
     if (touch.began()) {
         sticker.toFront().takeFocus(touch);
+        slot->fingerId = touch.id;
         slot->gesture = StripGesture(touch.position);
         slot->grip = touch.position - sticker.contentPosition();
     }
-    if (!sticker.hasFocus(touch)) return;
+    if (touch.id != slot->fingerId || !sticker.hasFocus(touch)) return;
     if (touch.moved()) follow(*slot, touch);
     if (!touch.released() || holds(sticker)) return;
 

@@ -23,6 +23,7 @@ private:
         Sticker* sticker;
         Vec2 pOriginal; ///< Its place in the row.
         StripGesture gesture;
+        int fingerId = 0; ///< Of several fingers, the latest holds the sticker.
         Vec2 grip;
     };
     using Slots = std::vector<Slot>;

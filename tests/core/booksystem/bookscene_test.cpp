@@ -1,4 +1,5 @@
 #include "core/booksystem/smallbook.hpp"
+#include "engine/particles/emitter.hpp"
 
 namespace pimbella {
 namespace {
@@ -66,6 +67,46 @@ TEST_F(BookScenes, ControlMusicAmbienceEffectsAndVoice) {
     EXPECT_EQ(playing(), "##.#");
     driver.tap({.item = "it"});
     EXPECT_EQ(playing(), "....");
+}
+
+TEST_F(BookScenes, PauseStartAndStopAnEmitter) {
+    addResource("book/spark.json",
+                R"({"textureFileName": "p.png", "maxParticles": 9, "duration": -1, "particleLifespan": 0.2})");
+    open(R"~(><sequences><sequence id="go">
+        <task actions="x:(pauseEmitter,[spark])"/><task actions="pause"/>
+        <task actions="x:(startEmitter,[it|spark])"/><task actions="pause"/>
+        <task actions="x:(stopEmitter,[spark])"/></sequence></sequences>)~" +
+         layer(R"(<item type="emitter" id="spark">spark</item>)" +
+               picture("it", R"~(actions="tap:(playSequence,[],[go])")~")));
+    const auto& emitter = dynamic_cast<Emitter&>(*driver.find({.kind = "emitter"}).object);
+    for (const auto& [emitting, anyParticles] : {std::pair{false, true}, {true, true}, {false, false}}) {
+        driver.tap({.item = "it"});
+        driver.wait(500ms);
+        EXPECT_EQ(emitter.emitting(), emitting);
+        EXPECT_EQ(!emitter.particles().empty(), anyParticles);
+    }
+}
+
+TEST_F(BookScenes, SetAndQueueASkeletonsAnimationsAndHearItsEvents) {
+    addResource("book/doll.atlas", "\np.png\nsize: 4,4\nbody\n  xy: 0, 0\n  size: 4, 4\n");
+    addResource("book/doll.json", R"({"bones": [{"name": "root"}], "animations": {
+        "wave": {"bones": {"root": {"translate": [{}, {"time": 3}]}}},
+        "hop": {"bones": {"root": {"translate": [{}, {"time": 0.2}]}}}}})");
+    open(">" + layer(R"~(<item type="spineobject" id="doll" skeletonfile="doll.json" atlasfile="doll.atlas"
+                               imagespath="" actions="spine:(playFX,[],[a])"/>)~" +
+                     picture("it", R"~(actions="tap:(setAnimation,[it|doll],[wave|false]);)~"
+                                   R"~(tap:(addAnimation,[doll],[hop|true|0.5])")~")));
+    const auto playing = [&] { return driver.find({.kind = "skeleton"}).animation; };
+    driver.tap({.item = "it"});
+    driver.wait(400ms);
+    EXPECT_EQ(playing(), "wave");
+    EXPECT_EQ(heard(), "a");
+    driver.wait(200ms);
+    EXPECT_EQ(playing(), "hop");
+    driver.wait(1s);
+    heard();
+    driver.wait(200ms);
+    EXPECT_EQ(heard(), "a"); // It loops, and each round ends with an event.
 }
 
 TEST_F(BookScenes, ReportFaultyActionsAndGoOn) {

@@ -57,6 +57,20 @@ TEST_F(Games, WaitForTheirPlayButtonAndChooseAmongThePuzzlesOfTheLevel) {
     EXPECT_EQ(driver.find({.file = "p.png"}).bounds, Box::centred({400, 100}, onScreen({900, 300})));
 }
 
+TEST_F(Games, APieceStaysWithTheFingerThatTookItOver) {
+    engine().input.setMultitouch(true);
+    play("sortandclassify.fillthegaps",
+         R"(><puzzles><puzzle id="spain" width="90" height="90" left="900" top="300">p.png</puzzle></puzzles>)");
+    const Vec2 start = driver.centreOf({.file = "p.png"});
+    driver.down(start - Vec2{50, 0});
+    driver.down(start, 2);
+    driver.move(onScreen({500, 300}), 2);
+    driver.move(start - Vec2{49, 0});
+    driver.up(start - Vec2{49, 0});
+    driver.wait(400ms);
+    EXPECT_EQ(driver.centreOf({.file = "p.png"}), onScreen({500, 300}));
+}
+
 TEST_F(Games, TraceSeveralOutlinesInTurnAndLineUpTheirThumbnails) {
     addResource("book/line.json", R"({"paths": [[{"x": -100, "y": 0}, {"x": 100, "y": 0}]]})");
     addPicture("book/placeholders/line.png");

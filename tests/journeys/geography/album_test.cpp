@@ -60,6 +60,18 @@ TEST_F(TheAlbum, TakesAStickerOnlyNearItsSpotOnItsPageAndClosesTheGap) {
     EXPECT_EQ(driver.log().played("gameok"), 1);
 }
 
+TEST_F(TheAlbum, AStickerStaysWithTheFingerThatTookItOver) {
+    driver.engine().input.setMultitouch(true);
+    openWith({"spain"});
+    const Vec2 start = at("spain");
+    driver.down(start);
+    driver.move(start - Vec2{0, 10});
+    driver.down(start + Vec2{20, 0}, 2);
+    driver.move(start + Vec2{20, -200}, 2);
+    driver.up(start - Vec2{0, 10});
+    EXPECT_LT(distance(at("spain"), start - Vec2{0, 200}), 0.1F);
+}
+
 TEST_F(TheAlbum, ScrollsByAFlatSwipeAndCheersTheLastOfAllStickers) {
     openWith(countries());
     const auto row = leftToRight(countries());

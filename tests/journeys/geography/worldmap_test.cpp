@@ -66,6 +66,17 @@ TEST_F(TheWorldMap, StopsAtItsEdgeOnThatAxisAlone) {
     EXPECT_LT(distance(mapCorner(), before + Vec2{0, -50}), 0.1F);
 }
 
+TEST_F(TheWorldMap, FollowsOnlyTheLatestOfTwoFingers) {
+    driver.engine().input.setMultitouch(true);
+    child.zoomTo(kAfrica);
+    const Vec2 before = mapCorner();
+    driver.down({200, 400});
+    driver.down({100, 600}, 2);
+    driver.move({110, 600}, 2);
+    driver.move({201, 400});
+    EXPECT_LT(distance(mapCorner(), before + Vec2{10, 0}), 0.1F);
+}
+
 TEST_F(TheWorldMap, AWobblyDoubleTapStillEndsWithTheContinentsIcons) {
     const Vec2 europe = driver.centreOf({.item = kEurope.id});
     driver.tap(europe);

@@ -46,7 +46,7 @@ void FillTheGaps::nextIteration() {
 bool FillTheGaps::onPieceTouch(const Touch& touch) {
     if (pGameFinished) return false;
     if (touch.began()) lift(touch);
-    if (!piece->hasFocus(touch)) return false;
+    if (touch.id != fingerId || !piece->hasFocus(touch)) return false;
 
     if (touch.moved()) piece->moveTo(pGameGroup.contentToLocal(touch.position) - grip);
     if (touch.released()) {
@@ -59,6 +59,7 @@ bool FillTheGaps::onPieceTouch(const Touch& touch) {
 
 void FillTheGaps::lift(const Touch& touch) {
     piece->takeFocus(touch);
+    fingerId = touch.id;
     grip = pGameGroup.contentToLocal(touch.position) - piece->position();
     piece->toFront().cancelTweens().tween({.scale = piece->liftScale(), .time = 500ms, .ease = outElastic});
     pInstructions->toFront();

@@ -29,7 +29,8 @@ private:
     Handle<DragHint> pInstructions;
     Vec2 spot;
     float restScale = 1;
-    Vec2 grip; ///< From the piece to the finger.
+    int fingerId = 0; ///< Of several fingers, the latest holds the piece.
+    Vec2 grip;        ///< From the piece to the finger.
 };
 
 } // namespace pimbella
