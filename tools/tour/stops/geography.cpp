@@ -1,13 +1,15 @@
 #include "drive/explorer.hpp"
+#include "scenes/worldmap.hpp"
 #include "tour/stops.hpp"
 
 namespace pimbella::tour {
 namespace {
 
 constexpr const char* kCountry = "spain";
-constexpr int kFramesAZoom = 20;
+constexpr int kFramesAZoom = 36;
 
 void wholeMap(Driver& driver) {
+    driver.app().runState<WorldMapState>().gLastZoomMapIcon.reset(); // or it would open where it was left
     Explorer(driver).openFromMenu("geographybutton", scene::kWorldMap);
     driver.wait(500ms);
 }
