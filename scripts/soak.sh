@@ -4,7 +4,7 @@
 source "$(dirname "$0")/common.sh"
 
 tour=build/sanitize/pimbella-tour
-seconds_a_run=120
+seconds_a_run=240
 hang_limit=15m
 sizes=(1334x750 1024x768 2000x900 1280x800 1624x750)
 languages=(en es la de fr it pt ru)

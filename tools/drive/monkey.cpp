@@ -13,8 +13,15 @@ constexpr int kCancelledPercent = 5;
 constexpr int kLongPausePercent = 20;
 
 // Both are rare, or it would leave each screen before it had played there.
-constexpr int kActsABackKey = 80;
-constexpr int kBackButtonPercent = 4;
+constexpr int kActsABackKey = 200;
+constexpr int kBackButtonPercent = 2;
+
+/// The app's is a picture, and a station's a group around that picture.
+bool isBackButton(DisplayObject& object) {
+    const Group* group = object.asGroup();
+    const bool wraps = group != nullptr && group->children().size() == 1;
+    return (wraps ? *group->children().front() : object).describe().file == kBackButtonPicture;
+}
 
 } // namespace
 
@@ -132,7 +139,7 @@ Vec2 Monkey::aim() {
     for (int attempts = chance(kAimedPercent) ? kAimAttempts : 0; attempts > 0; --attempts) {
         DisplayObject* target = pickListener(engine.stage);
         if (target == nullptr) break;
-        if (target->describe().file == kBackButtonPicture && !chance(kBackButtonPercent)) continue;
+        if (isBackButton(*target) && !chance(kBackButtonPercent)) continue;
         const Vec2 point = pointIn(target->contentBounds().intersection(engine.screen.bounds()));
         if (std::ranges::count(engine.input.objectsAt(point), target) > 0) return point;
     }

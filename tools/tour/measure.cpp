@@ -16,6 +16,12 @@ constexpr int kFramesBeforeShot = 6;
 constexpr int kStepsBetweenTourFrames = 60;
 constexpr double kMostGrowth = 1.1;
 
+/// A tour passes these on its way to others, and saves time by not setting out for them as well.
+constexpr std::string_view kOnTheWay[] = {
+    "title",         "menu",           "loading",      "map",       "map-zooming",   "map-zoomed",
+    "country-popup", "tracing",        "flag",         "continent", "placing",       "kitchen",
+    "fridge",        "stations-panel", "reserve-list", "reserve",   "dressing-room", "photo"};
+
 void play(Driver& driver, const Stop& stop, int frame) {
     if (stop.play != nullptr) stop.play(driver, frame);
     driver.step();
@@ -95,10 +101,13 @@ std::string measurePhoto(const LaunchOptions& options) {
 void checkMemory(const LaunchOptions& options, int tours) {
     Driver driver(options);
     driver.drawEvery(kStepsBetweenTourFrames);
+    Owner watching;
+    driver.engine().scenes.onChangeEnds.connect(watching, [&] { driver.draw(); });
     double second = 0;
     double last = 0;
     for (int tour = 1; tour <= tours; ++tour) {
         for (const Stop& stop : stops()) {
+            if (std::ranges::count(kOnTheWay, stop.name) > 0) continue;
             visit(driver, stop);
             driver.draw();
             driver.takeLog(); // or the driver's own notes would grow

@@ -11,6 +11,36 @@ constexpr int kStepsBetweenFrames = 151;
 constexpr int kMostMoves = 12;
 constexpr Millis kPatience = 2s;
 
+/// Under the sanitizers, decoding the same pictures at every change of scene would take most of a soak's time. This
+/// holds on to those of the screens that have been left.
+class PictureStore {
+public:
+    /// Until the app is restarted.
+    explicit PictureStore(Engine& engine) : engine_(engine) {
+        engine.scenes.onChangeBegins.connect(watching_, [this] {
+            std::vector<FileRef> files;
+            collect(engine_.stage, files);
+            std::ranges::move(engine_.textures.prefetch(files), std::back_inserter(held_));
+        });
+    }
+
+private:
+    void collect(DisplayObject& object, std::vector<FileRef>& files) {
+        if (const auto file = object.describe().file; file && seen_.insert(*file).second) {
+            // A skeleton's picture lies beside it.
+            files.emplace_back(file->ends_with(".json") ? file->substr(0, file->rfind('.')) + ".png" : *file);
+        }
+        if (const Group* group = object.asGroup()) {
+            for (DisplayObject* child : group->children()) collect(*child, files);
+        }
+    }
+
+    Engine& engine_;
+    std::set<std::string> seen_;
+    std::vector<TextureRef> held_;
+    Owner watching_;
+};
+
 bool atTheMenu(const Driver& driver) {
     return driver.scene() == scene::kMainMenu && !driver.overlay() && !driver.engine().scenes.fading();
 }
@@ -39,6 +69,7 @@ void findTheMenu(Driver& driver, bool byKey) {
 
 void soak(const LaunchOptions& options, const Stop& stop, Millis time) {
     Driver driver(options);
+    std::optional<PictureStore> pictures(driver.engine());
     visit(driver, stop);
     driver.drawEvery(kStepsBetweenFrames);
 
@@ -47,7 +78,10 @@ void soak(const LaunchOptions& options, const Stop& stop, Millis time) {
         const Millis start = driver.now();
         monkey.play(time);
         time -= driver.now() - start;
-        if (driver.exited()) driver.restart();
+        if (!driver.exited()) continue;
+        pictures.reset();
+        driver.restart();
+        pictures.emplace(driver.engine());
     }
 
     if (!stop.deadEnd) findTheMenu(driver, options.platform == "Android" && options.seed % 2 == 1);

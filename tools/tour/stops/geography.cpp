@@ -79,9 +79,10 @@ void placing(Driver& driver) {
 void reward(Driver& driver) {
     placing(driver);
     Explorer child(driver);
+    const bool firstTime = !driver.app().gProgressManager.isGameCompleted(kCountry);
     child.placeCountry();
     driver.waitForScene(scene::kGameCompleted);
-    child.openSuitcase();
+    if (firstTime) child.openSuitcase();
     driver.wait(500ms);
 }
 
