@@ -50,6 +50,7 @@ export default function (build) {
   for (const animal of animals()) build.job("animals.js#makeAnimal", animal);
   for (const person of people()) build.job("people.js#makePerson", person);
   for (const thing of scenery()) build.job("scenery.js#makeScenery", thing);
+  build.job("surroundings.js#makeSurroundings");
   screens(build);
 
   build.effects(`${ROOT}/sound`, "effects.yaml");

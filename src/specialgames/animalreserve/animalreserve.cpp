@@ -7,8 +7,6 @@ namespace pimbella::reserve {
 
 namespace {
 
-constexpr Color kPlayBackground = Color::hex(0x93c01f);
-constexpr Color kEditBackground = kBlack;
 constexpr float kBoardDrop = 20; ///< Below the middle of the screen.
 constexpr float kBinInset = 80;
 constexpr float kSliderInset = 50;
@@ -30,14 +28,14 @@ std::unique_ptr<Scene> AnimalReserve::enter(App& app, const SceneSetup& setup) {
 }
 
 AnimalReserve::AnimalReserve(App& app, const SceneSetup& setup, LoadedReserve reserve)
-    : SoleScene(app, setup), file(std::move(reserve.file)),
-      background(view.addRect(engine.screen.size(), centre, kPlayBackground)),
+    : SoleScene(app, setup), file(std::move(reserve.file)), background(view.add<Backdrop>()),
       boardGroup(view.add<Board>(std::move(reserve.data))),
       menu(view.add<AnimalReserveMenu>(app, loadCatalogue(engine.files), [this] { togglePause(); })),
       editor(boardGroup, view.add<PaperBin>(farCorner(app) - Vec2{kBinInset, kBinInset}), app.gSoundManager,
              [this] { return menu.getSelectedItem(); }),
       slider(addZoomSlider()) {
     boardGroup.setScale(kMinZoom).moveTo(centre + Vec2{0, kBoardDrop - boardGroup.ground().height() * kMinZoom / 2});
+    addBanks(boardGroup);
     engine.input.setMultitouch(true);
     activeMultitouch(boardGroup).onMultitouch.connect(*this, [this](const auto& event) { onMultitouch(event); });
 }
@@ -83,7 +81,7 @@ void AnimalReserve::destroy() {
 
 void AnimalReserve::togglePause() {
     editor.setEditing(menu.isEditing());
-    background.fill.color = menu.isEditing() ? kEditBackground : kPlayBackground;
+    background.setEditing(menu.isEditing());
 }
 
 void AnimalReserve::onMultitouch(const MultitouchEvent& event) {

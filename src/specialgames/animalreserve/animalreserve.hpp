@@ -5,6 +5,7 @@
 #include "core/libs/pinchzoom/multitouch.hpp"
 #include "specialgames/animalreserve/animalreservemenu.hpp"
 #include "specialgames/animalreserve/board/editor.hpp"
+#include "specialgames/animalreserve/board/surroundings.hpp"
 #include "specialgames/animalreserve/reservefile.hpp"
 
 namespace pimbella::reserve {
@@ -31,7 +32,7 @@ private:
     void save() { file.save(editor.record()); }
 
     ReserveFile file;
-    Rect& background;
+    Backdrop& background;
     Board& boardGroup;
     AnimalReserveMenu& menu;
     Editor editor;

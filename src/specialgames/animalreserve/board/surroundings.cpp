@@ -1,0 +1,62 @@
+#include "specialgames/animalreserve/board/surroundings.hpp"
+
+#include "specialgames/animalreserve/folders.hpp"
+#include "specialgames/animalreserve/model/grid.hpp"
+
+namespace pimbella::reserve {
+
+namespace {
+
+constexpr Color kPlayBackground = Color::hex(0x93c01f);
+constexpr Color kEditBackground = kBlack;
+constexpr Size kPattern{1710, 960}; ///< As wide as the widest view.
+constexpr float kBankHeight = 300;  ///< With its shadow.
+constexpr Color kShadedSide = Color::hex(0xc8c0c0);
+constexpr Color kRim = Color::hex(0x2f6b22, 0.55F); ///< Tells a board of grass from the meadow behind it.
+constexpr float kRimWidth = 22;
+
+/// Fills the screen's height; a narrow screen shows its middle.
+Image& addPattern(Group& backdrop, std::string_view name) {
+    Image& pattern = backdrop.addImage(inImages(name), kPattern);
+    pattern.setScale(backdrop.engine().screen.height() / kPattern.height);
+    return pattern;
+}
+
+/// Hangs the bank's picture from the edge between a side corner and the front one; on the right it is mirrored.
+Image& addBank(Group& banks, Vec2 side, Vec2 front) {
+    Image& bank = banks.addImage(inImages("bank.png"), {std::abs(front.x - side.x), kBankHeight},
+                                 {(side.x + front.x) / 2, side.y + kBankHeight / 2});
+    const Vec2 slope{0, front.y - side.y};
+    bank.cornerOffsets = {Vec2{}, Vec2{}, slope, slope};
+    bank.xScale = side.x < front.x ? 1 : -1;
+    return bank;
+}
+
+} // namespace
+
+Backdrop::Backdrop(Engine& engine)
+    : Group(engine), colour(addRect(engine.screen.size())), meadow(addPattern(*this, "meadow.png")),
+      stars(addPattern(*this, "stars.png")) {
+    moveTo(engine.screen.centre());
+    setEditing(false);
+}
+
+void Backdrop::setEditing(bool editing) {
+    colour.fill.color = editing ? kEditBackground : kPlayBackground;
+    meadow.visible = !editing;
+    stars.visible = editing;
+}
+
+void addBanks(Group& board) {
+    Group& banks = board.addGroup();
+    banks.touchable = false;
+    banks.toBack();
+    const Vec2 left = mapToWorldCoords({kRows + 1, 1});
+    const Vec2 right = mapToWorldCoords({1, kColumns + 1});
+    const Vec2 front = mapToWorldCoords({kRows + 1, kColumns + 1});
+    banks.addLine(std::array{left, mapToWorldCoords({1, 1}), right}, kRimWidth, kRim);
+    addBank(banks, left, front);
+    addBank(banks, right, front).fill.color = kShadedSide;
+}
+
+} // namespace pimbella::reserve

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/prelude.hpp"
+
+namespace pimbella::reserve {
+
+/// What lies behind the board and does not move with it: a meadow at play, a night sky while editing.
+class Backdrop : public Group {
+public:
+    explicit Backdrop(Engine& engine);
+
+    void setEditing(bool editing);
+
+private:
+    Rect& colour;
+    Image& meadow;
+    Image& stars;
+};
+
+/// Gives a board its thickness: earth and a shadow under its front edges, a rim behind. They take no input.
+void addBanks(Group& board);
+
+} // namespace pimbella::reserve
