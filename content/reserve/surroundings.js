@@ -69,7 +69,7 @@ const pebble = (x, y, n, vary) =>
   `<ellipse cx="${x + 30}" cy="${y + 62}" rx="${9 + vary * 14}" ry="${6 + vary * 7}" fill="${n % 3 ? "#e2bd8a" : "#7d5230"}"/>`;
 
 const bank = () => `<linearGradient id="shadow" x2="0" y2="1">
-    <stop offset=".45" stop-color="#12400f" stop-opacity=".5"/><stop offset="1" stop-color="#12400f" stop-opacity="0"/>
+    <stop offset=".45" stop-color="#061c08" stop-opacity=".42"/><stop offset="1" stop-color="#061c08" stop-opacity="0"/>
   </linearGradient>
   <linearGradient id="onset" x2=".06"><stop/><stop offset="1" stop-color="#fff"/></linearGradient>
   <mask id="soft-end"><rect width="100%" height="100%" fill="url(#onset)"/></mask>
