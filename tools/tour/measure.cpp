@@ -55,6 +55,8 @@ std::string measureScreen(const LaunchOptions& options, const Stop& stop) {
         frames.push_back(driver.lastStepMs() + drawing);
         slowest = std::max(slowest, frames.back());
     };
+    // As in every real run, the first splash comes first: it rehearses the drawing.
+    if (stop.name != "maker-splash") enter(driver, scene::kOrnSplash);
     visit(driver, stop);
 
     // Some screens move on by themselves.
