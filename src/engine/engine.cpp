@@ -15,6 +15,8 @@ namespace {
 void returnPicturesToTheSystem() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    // What every frame allocates and frees must stay in the heap, or every frame pays for fresh pages.
+    mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
 #endif
 }
 

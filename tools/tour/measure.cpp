@@ -56,7 +56,10 @@ std::string measureScreen(const LaunchOptions& options, const Stop& stop) {
         slowest = std::max(slowest, frames.back());
     };
     // As in every real run, the first splash comes first: it rehearses the drawing.
-    if (stop.name != "maker-splash") enter(driver, scene::kOrnSplash);
+    if (stop.name != "maker-splash") {
+        enter(driver, scene::kOrnSplash);
+        driver.step();
+    }
     visit(driver, stop);
 
     // Some screens move on by themselves.

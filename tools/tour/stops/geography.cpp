@@ -6,7 +6,7 @@ namespace pimbella::tour {
 namespace {
 
 constexpr const char* kCountry = "spain";
-constexpr int kFramesAZoom = 36;
+constexpr int kFramesAZoom = 45;
 
 void wholeMap(Driver& driver) {
     driver.app().runState<WorldMapState>().gLastZoomMapIcon.reset(); // or it would open where it was left
