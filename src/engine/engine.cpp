@@ -14,7 +14,7 @@ namespace {
 /// large as the largest screens it has shown. Blocks with a mapping of their own go back to the system when freed.
 void returnPicturesToTheSystem() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 2 * 1024 * 1024);
     // What every frame allocates and frees must stay in the heap, or every frame pays for fresh pages.
     mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
 #endif
