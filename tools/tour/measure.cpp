@@ -118,6 +118,7 @@ void checkMemory(const LaunchOptions& options, int tours) {
             driver.takeLog(); // or the driver's own notes would grow
         }
         visit(driver, stopNamed("menu"));
+        driver.draw(); // One frame lets go of the last screen's pictures, and the next frees them.
         driver.draw();
         last = drive::residentMegabytes();
         if (tour <= 2) second = last;

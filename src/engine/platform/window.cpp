@@ -11,6 +11,12 @@ extern "C" int dlclose(void* /*library*/) noexcept {
     return 0;
 }
 
+// g++ 12's runtime misreads the size of a library's thread-local block when it lies at certain addresses, and its leak
+// check then crashes now and then.
+extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "intercept_tls_get_addr=0";
+}
+
 // libdbus loses a buffer when SDL looks for a session bus on a display that has none.
 extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
     return "leak:libdbus-1.so\n";

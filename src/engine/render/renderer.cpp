@@ -1,5 +1,6 @@
 #include "engine/render/renderer.hpp"
 
+#include "engine/base/heap.hpp"
 #include "engine/platform/window.hpp"
 
 #include <GLES2/gl2.h>
@@ -30,6 +31,9 @@ private:
 };
 
 namespace {
+
+/// When this many go at once, a screen has been left.
+constexpr std::size_t kTexturesOfAScreen = 12;
 
 void describe(Attribute attribute, GLint components, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
@@ -113,6 +117,7 @@ void Renderer::finish() {
 void Renderer::begin() {
     window_.makeCurrent();
     glDeleteTextures(static_cast<GLsizei>(released_->size()), released_->data());
+    if (released_->size() >= kTexturesOfAScreen) trimHeap();
     released_->clear();
 }
 
