@@ -1,4 +1,4 @@
-// What surrounds the board: the patterns over the screen's green and black, and the earth under its front edges.
+// What surrounds the board: a meadow on green, stars on black, and the earth under its front edges.
 import { IMAGES } from "./paths.js";
 
 const SCREEN = [1710, 960]; // narrower screens show the middle
@@ -79,9 +79,10 @@ const bank = () => `<linearGradient id="shadow" x2="0" y2="1">
   ${stratum(14, 40, 26, "#7d5230")}`;
 
 export function makeSurroundings(job) {
-  const draw = (name, size, body) =>
-    job.picture(`${IMAGES}/${name}.png`, `<svg viewBox="0 0 ${size.join(" ")}">${body}</svg>`, { scale: 1 });
-  draw("meadow", SCREEN, meadow());
-  draw("stars", SCREEN, stars());
-  draw("bank", BANK, bank());
+  const draw = (name, size, body, options) =>
+    job.picture(`${IMAGES}/${name}`, `<svg viewBox="0 0 ${size.join(" ")}">${body}</svg>`, { scale: 1, ...options });
+  // With their colours in them, these are one opaque layer, which costs far less than a pattern over a rectangle.
+  draw("meadow.jpg", SCREEN, meadow(), { background: "#93c01f" });
+  draw("stars.jpg", SCREEN, stars(), { background: "#000000" });
+  draw("bank.png", BANK, bank());
 }

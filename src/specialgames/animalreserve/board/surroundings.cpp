@@ -7,8 +7,6 @@ namespace pimbella::reserve {
 
 namespace {
 
-constexpr Color kPlayBackground = Color::hex(0x93c01f);
-constexpr Color kEditBackground = kBlack;
 constexpr Size kPattern{1710, 960}; ///< As wide as the widest view.
 constexpr float kBankHeight = 300;  ///< With its shadow.
 constexpr Color kShadedSide = Color::hex(0xc8c0c0);
@@ -35,14 +33,12 @@ Image& addBank(Group& banks, Vec2 side, Vec2 front) {
 } // namespace
 
 Backdrop::Backdrop(Engine& engine)
-    : Group(engine), colour(addRect(engine.screen.size())), meadow(addPattern(*this, "meadow.png")),
-      stars(addPattern(*this, "stars.png")) {
+    : Group(engine), meadow(addPattern(*this, "meadow.jpg")), stars(addPattern(*this, "stars.jpg")) {
     moveTo(engine.screen.centre());
     setEditing(false);
 }
 
 void Backdrop::setEditing(bool editing) {
-    colour.fill.color = editing ? kEditBackground : kPlayBackground;
     meadow.visible = !editing;
     stars.visible = editing;
 }

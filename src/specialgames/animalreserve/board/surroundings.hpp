@@ -12,7 +12,6 @@ public:
     void setEditing(bool editing);
 
 private:
-    Rect& colour;
     Image& meadow;
     Image& stars;
 };
