@@ -36,7 +36,7 @@ Food Chef::pick(const std::string& name) {
 }
 
 Food Chef::take(const std::string& name) {
-    const Food food = pick(name);
+    Food food = pick(name);
     until([&] { return !fridgeOpen(); });
     settle(food);
     return food;

@@ -29,6 +29,7 @@ void run(const LaunchOptions& options, const std::vector<std::string>& words) {
 } // namespace
 } // namespace pimbella::tour
 
+// NOLINTNEXTLINE(bugprone-exception-escape): `runProgram` catches what `run` throws
 int main(int argc, char** argv) {
     using namespace pimbella;
     std::vector<std::string> words;

@@ -17,6 +17,7 @@ Ground::Ground(Engine& engine, const Grid& grid) : Group(engine) {
 void Ground::createTerrain(const Grid& grid) {
     const std::vector<Cell> cells = allCells();
     std::vector<FileRef> files;
+    files.reserve(cells.size());
     for (const Cell cell : cells) files.emplace_back(pictureOf(grid[cell].terrain));
     const auto decoded = engine().textures.prefetch(files);
 

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Fails when clang-tidy finds anything in the app or the driver. An argument narrows it to the files that match it.
+# It is version 16 because Debian's default, 14, cannot compile the standard library's ranges.
+source "$(dirname "$0")/common.sh"
+
+compile release pimbella-drive
+step "Running clang-tidy"
+find src tools -name '*.cpp' | grep -E "${1:-.}" | sort |
+  xargs -n 1 -P "$(nproc)" clang-tidy-16 -p build/release --quiet --warnings-as-errors='*' 2> >(grep -v 'warnings generated' >&2)
