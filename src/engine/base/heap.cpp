@@ -13,6 +13,7 @@ void tuneHeap() {
     constexpr int kMegabyte = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, 2 * kMegabyte);
     mallopt(M_TRIM_THRESHOLD, 16 * kMegabyte);
+    mallopt(M_ARENA_MAX, 1); // Each decoding thread would have a heap of its own, whose unused end no trim reaches.
 #endif
 }
 
