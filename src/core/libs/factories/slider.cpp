@@ -5,6 +5,7 @@ namespace pimbella {
 namespace {
 
 constexpr float kKnobRadius = 30;
+constexpr float kCasingWidth = 18;
 constexpr float kTextY = -40;
 
 float nearest(float value) {
@@ -17,6 +18,9 @@ Slider::Slider(Engine& engine, SliderOptions sliderOptions) : Group(engine), opt
     anchorChildren = true;
     const Vec2 along = vertical() ? Vec2{0, -1} : Vec2{1, 0};
     const Vec2 track[] = {along * -kKnobRadius, along * (options.width + kKnobRadius)};
+    // A white casing with round ends, so that the thin track shows on any background.
+    addLine(track, kCasingWidth, kWhite);
+    for (const Vec2 end : track) addCircle(kCasingWidth / 2, end, kWhite);
     addLine(track, 6, kRed);
 
     knob = addImage("resource/common/magnifier.png", {2 * kKnobRadius, 2 * kKnobRadius});

@@ -7,6 +7,7 @@ namespace pimbella::reserve {
 
 namespace {
 
+constexpr Color kPlayColor = Color::hex(0x93c01f);
 constexpr Size kPattern{1710, 960}; ///< As wide as the widest view.
 constexpr float kBankHeight = 300;  ///< With its shadow.
 constexpr Color kShadedSide = Color::hex(0xc8c0c0);
@@ -33,12 +34,14 @@ Image& addBank(Group& banks, Vec2 side, Vec2 front) {
 } // namespace
 
 Backdrop::Backdrop(Engine& engine)
-    : Group(engine), meadow(addPattern(*this, "meadow.jpg")), stars(addPattern(*this, "stars.jpg")) {
+    : Group(engine), plain(addRect(engine.screen.size())), meadow(addPattern(*this, "meadow.jpg")),
+      stars(addPattern(*this, "stars.jpg")) {
     moveTo(engine.screen.centre());
     setEditing(false);
 }
 
 void Backdrop::setEditing(bool editing) {
+    plain.fill.color = editing ? kBlack : kPlayColor;
     meadow.visible = !editing;
     stars.visible = editing;
 }

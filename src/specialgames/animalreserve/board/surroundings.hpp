@@ -12,6 +12,7 @@ public:
     void setEditing(bool editing);
 
 private:
+    Rect& plain; ///< The pictures' own ground colour, for a screen that they do not fill.
     Image& meadow;
     Image& stars;
 };
