@@ -122,6 +122,7 @@ void Driver::tap(Vec2 at) {
 void Driver::drag(Vec2 from, Vec2 to, Millis time) {
     const auto steps = static_cast<int>(std::max<std::int64_t>(stepsIn(time), 1));
     std::vector<Vec2> points;
+    points.reserve(steps + 1);
     for (int i = 0; i < steps; ++i)
         points.push_back(from + (to - from) * static_cast<float>(i) / static_cast<float>(steps));
     points.push_back(to);

@@ -61,6 +61,7 @@ std::string measureScreen(const LaunchOptions& options, const Stop& stop) {
         driver.step();
     }
     visit(driver, stop);
+    if (built) driver.step();
 
     // Some screens move on by themselves.
     const auto place = [&] { return std::pair{driver.scene(), driver.overlay()}; };

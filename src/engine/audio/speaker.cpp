@@ -41,15 +41,14 @@ std::unique_ptr<Speaker> Speaker::open(Log& log) {
     // With no sound card, ALSA would print every step of its search; our one line has the outcome.
     snd_lib_error_set_handler(sayNothing);
     std::unique_ptr<Speaker> speaker(new Speaker);
-    if (speaker->device_ == 0) {
-        log.print("[Engine] - No sound: {}", SDL_GetError());
-        return nullptr;
-    }
+    // One without a device is kept too: shutting SDL's audio down here would hold the first frame back by 100 ms.
+    if (speaker->device_ == 0) log.print("[Engine] - No sound: {}", SDL_GetError());
     speaker->setPaused(false);
     return speaker;
 }
 
 void Speaker::follow(std::span<const VoiceState> states) {
+    if (device_ == 0) return;
     const std::scoped_lock lock(mutex_);
     mixer_.follow(states);
 }
@@ -60,7 +59,7 @@ void Speaker::ringOut(std::uint64_t id) {
 }
 
 void Speaker::setPaused(bool paused) {
-    SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+    if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
 } // namespace engine

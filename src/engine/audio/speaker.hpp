@@ -11,7 +11,7 @@ class Log;
 /// The sound device, fed by a mixer on the device's own thread.
 class Speaker {
 public:
-    /// Null, with the reason in the log, on a machine that cannot play sound.
+    /// On a machine that cannot play sound, the reason goes to the log and the speaker stays silent.
     static std::unique_ptr<Speaker> open(Log& log);
 
     Speaker(const Speaker&) = delete;

@@ -146,6 +146,7 @@ void SceneManager::removeScene(const std::string& name) {
 
 void SceneManager::removeHidden() {
     std::vector<std::string> names;
+    names.reserve(scenes_.size());
     for (const auto& entry : scenes_) names.push_back(entry.first);
     for (const std::string& name : names) removeScene(name);
 }

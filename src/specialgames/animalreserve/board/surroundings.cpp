@@ -14,11 +14,8 @@ constexpr Color kShadedSide = Color::hex(0xc8c0c0);
 constexpr Color kRim = Color::hex(0x2f6b22, 0.55F); ///< Tells a board of grass from the meadow behind it.
 constexpr float kRimWidth = 22;
 
-/// Fills the screen's height; a narrow screen shows its middle.
-Image& addPattern(Group& backdrop, std::string_view name) {
-    Image& pattern = backdrop.addImage(inImages(name), kPattern);
-    pattern.setScale(backdrop.engine().screen.height() / kPattern.height);
-    return pattern;
+FileRef patternFor(bool editing) {
+    return editing ? inImages("stars.jpg") : inImages("meadow.jpg");
 }
 
 /// Hangs the bank's picture from the edge between a side corner and the front one; on the right it is mirrored.
@@ -34,16 +31,15 @@ Image& addBank(Group& banks, Vec2 side, Vec2 front) {
 } // namespace
 
 Backdrop::Backdrop(Engine& engine)
-    : Group(engine), plain(addRect(engine.screen.size())), meadow(addPattern(*this, "meadow.jpg")),
-      stars(addPattern(*this, "stars.jpg")) {
+    : Group(engine), plain(addRect(engine.screen.size(), {}, kPlayColor)),
+      pattern(addImage(patternFor(false), kPattern)) {
     moveTo(engine.screen.centre());
-    setEditing(false);
+    pattern.setScale(engine.screen.height() / kPattern.height); // a narrow screen shows its middle
 }
 
 void Backdrop::setEditing(bool editing) {
     plain.fill.color = editing ? kBlack : kPlayColor;
-    meadow.visible = !editing;
-    stars.visible = editing;
+    pattern.setPicture(patternFor(editing));
 }
 
 void addBanks(Group& board) {

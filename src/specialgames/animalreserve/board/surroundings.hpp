@@ -13,8 +13,7 @@ public:
 
 private:
     Rect& plain; ///< The pictures' own ground colour, for a screen that they do not fill.
-    Image& meadow;
-    Image& stars;
+    Image& pattern;
 };
 
 /// Gives a board its thickness: earth and a shadow under its front edges, a rim behind. They take no input.
