@@ -23,7 +23,8 @@ float Agitation::nextLevel() {
 FloatingData::FloatingData(const PotSpot& spot, const Dice& dice)
     : spot(spot), pYAngle(dice(1, 360)), pAmplitude(dice(4, 10)), pYSpeed(dice(10, 20)), pRotAngle(dice(1, 360)),
       pRotSpeed(dice(5, 10)), pSpeedX(dice(1, 2)) {
-    pSpeedX *= dice.sign();
+    // Either way with even odds: 51 to 100 of the draws turn it round.
+    if (dice(1, 100) > 50) pSpeedX = -pSpeedX;
 }
 
 void FloatingData::advance(DisplayObject& food, float level) {
