@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace engine {
@@ -63,7 +64,52 @@ Pixel averageOf(const Bitmap& bitmap, int left, int top, int side) {
     return {byte(r / a), byte(g / a), byte(b / a), byte(a / side / side)};
 }
 
+/// Where each pixel of a side `to` long samples a side `from` long: the two nearest pixels and the second's weight,
+/// out of 256.
+struct Tap {
+    int first = 0;
+    int second = 0;
+    std::uint32_t weight = 0;
+};
+
+std::vector<Tap> tapsFor(int from, int to) {
+    std::vector<Tap> taps(static_cast<std::size_t>(to));
+    const float step = static_cast<float>(from) / static_cast<float>(to);
+    for (int i = 0; i < to; ++i) {
+        const float at = std::clamp((static_cast<float>(i) + 0.5F) * step - 0.5F, 0.0F, static_cast<float>(from - 1));
+        const int first = static_cast<int>(at);
+        const auto weight = static_cast<std::uint32_t>(std::lround((at - static_cast<float>(first)) * 256));
+        taps[static_cast<std::size_t>(i)] = {first, std::min(first + 1, from - 1), weight};
+    }
+    return taps;
+}
+
 } // namespace
+
+Bitmap halved(const Bitmap& level) {
+    Bitmap half(std::max(1, level.width / 2), std::max(1, level.height / 2));
+    const std::vector<Tap> columns = tapsFor(level.width, half.width);
+    const std::vector<Tap> rows = tapsFor(level.height, half.height);
+    for (int y = 0; y < half.height; ++y) {
+        const Tap& row = rows[static_cast<std::size_t>(y)];
+        for (int x = 0; x < half.width; ++x) {
+            const Tap& column = columns[static_cast<std::size_t>(x)];
+            const std::array<std::pair<Pixel, std::uint32_t>, 4> samples{{
+                {level.at(column.first, row.first), (256 - column.weight) * (256 - row.weight)},
+                {level.at(column.second, row.first), column.weight * (256 - row.weight)},
+                {level.at(column.first, row.second), (256 - column.weight) * row.weight},
+                {level.at(column.second, row.second), column.weight * row.weight},
+            }};
+            const auto channel = [&](std::uint8_t Pixel::*part) {
+                std::uint32_t sum = 1U << 15U;
+                for (const auto& [pixel, weight] : samples) sum += pixel.*part * weight;
+                return static_cast<std::uint8_t>(sum >> 16U);
+            };
+            half.at(x, y) = {channel(&Pixel::r), channel(&Pixel::g), channel(&Pixel::b), channel(&Pixel::a)};
+        }
+    }
+    return half;
+}
 
 std::optional<Bitmap> decodeImage(std::string_view bytes) {
     return bytes.starts_with("\xFF\xD8") ? decodeJpeg(bytes) : decodePng(bytes);

@@ -44,6 +44,11 @@ std::optional<Bitmap> decodeImage(std::string_view bytes);
 /// Smaller by the largest whole factor that leaves both sides at least `side` pixels long.
 Bitmap reduced(const Bitmap& bitmap, int side);
 
+/// The next level of a mipmap chain: each side halved, rounded down but at least 1, and each pixel sampled from
+/// `level` at its centre with bilinear filtering, as a GPU makes mipmaps. Channels are filtered alike, so
+/// premultiplied pixels stay premultiplied.
+Bitmap halved(const Bitmap& level);
+
 /// The bytes of a PNG file; nothing for an empty bitmap.
 std::optional<std::string> encodePng(const Bitmap& bitmap);
 

@@ -96,7 +96,7 @@ Bitmap Renderer::readBack(DrawList list) {
     begin();
     Bitmap bitmap(list.width, list.height);
     const TextureRef texture = Texture::fromDrawList(std::move(list));
-    upload(*texture);
+    upload(*texture, false);
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     for (Pixel& p : bitmap.pixels) {
         if (p.a != 0 && p.a != 255) p = {unscaled(p.r, p.a), unscaled(p.g, p.a), unscaled(p.b, p.a), p.a};
@@ -106,7 +106,7 @@ Bitmap Renderer::readBack(DrawList list) {
 
 void Renderer::prepare(Texture& texture) {
     begin();
-    upload(texture);
+    upload(texture, false);
 }
 
 void Renderer::finish() {
@@ -121,38 +121,63 @@ void Renderer::begin() {
     released_->clear();
 }
 
-void Renderer::upload(Texture& texture) {
-    if (texture.gpu_) return;
-    texture.gpu_ = std::make_shared<GpuTexture>(released_);
-    glBindTexture(GL_TEXTURE_2D, texture.gpu_->id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+bool Renderer::mipmapped(const Texture& texture, bool shrunk) const {
+    return shrunk && texture.mayUseMipmaps && mipmapsAnySize_;
+}
 
-    const bool isMask = !texture.coverage_.empty();
-    const GLenum format = isMask ? GL_LUMINANCE : GL_RGBA;
-    const std::vector<Pixel> pixels = std::move(texture.premultiplied_);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), texture.width_, texture.height_, 0, format,
-                 GL_UNSIGNED_BYTE, isMask ? static_cast<const void*>(texture.coverage_.data()) : pixels.data());
+void Renderer::upload(Texture& texture, bool shrunk) {
+    if (!texture.gpu_) {
+        const bool isMask = !texture.coverage_.empty();
+        const GLenum format = isMask ? GL_LUMINANCE : GL_RGBA;
+        Bitmap level;
+        level.width = texture.width_;
+        level.height = texture.height_;
+        level.pixels = std::move(texture.premultiplied_);
+        // Mesa makes mipmaps with a pass of drawing for each level, which stalls the frame for about a millisecond
+        // even for a small picture; while the pixels are at hand, they are quicker made here. With the filter set
+        // first, Mesa sets aside room for every level at once.
+        const bool withMipmaps = mipmapped(texture, shrunk) && !level.pixels.empty();
 
-    if (const std::shared_ptr<DrawList> list = std::move(texture.drawList_)) execute(*list, texture.gpu_.get());
+        texture.gpu_ = std::make_shared<GpuTexture>(released_);
+        GpuTexture& gpu = *texture.gpu_;
+        gpu.filter = withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+        glBindTexture(GL_TEXTURE_2D, gpu.id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, gpu.filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), level.width, level.height, 0, format,
+                     GL_UNSIGNED_BYTE,
+                     isMask ? static_cast<const void*>(texture.coverage_.data()) : level.pixels.data());
+        for (GLint depth = 1; withMipmaps && (level.width > 1 || level.height > 1); ++depth) {
+            level = halved(level);
+            glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.pixels.data());
+        }
+        gpu.hasMipmaps = withMipmaps;
+
+        if (const std::shared_ptr<DrawList> list = std::move(texture.drawList_)) execute(*list, &gpu);
+    }
+    // A picture drawn full size before, or one drawn from a draw list, has them made on the GPU, before the frame.
+    if (mipmapped(texture, shrunk) && !std::exchange(texture.gpu_->hasMipmaps, true)) {
+        glBindTexture(GL_TEXTURE_2D, texture.gpu_->id);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
 }
 
 void Renderer::bind(TextureUnit unit, Texture& texture, bool shrunk) const {
     GpuTexture& gpu = *texture.gpu_;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, gpu.id);
-    const bool useMipmaps = shrunk && texture.mayUseMipmaps && mipmapsAnySize_;
-    if (useMipmaps && !std::exchange(gpu.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
-    const GLint filter = useMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+    const GLint filter = mipmapped(texture, shrunk) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
     if (std::exchange(gpu.filter, filter) != filter) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
 }
 
 void Renderer::execute(const DrawList& list, const GpuTexture* target) {
     // Textures first: one that is made from a draw list of its own needs the framebuffer too.
     for (const Batch& batch : list.batches) {
-        for (Texture* used : {batch.paint.texture.get(), batch.paint.overlay.get(), batch.mask.get()}) {
-            if (used != nullptr) upload(*used);
+        if (batch.paint.texture) upload(*batch.paint.texture, batch.shrunk);
+        for (Texture* used : {batch.paint.overlay.get(), batch.mask.get()}) {
+            if (used != nullptr) upload(*used, false);
         }
     }
 

@@ -25,7 +25,9 @@ public:
 
 private:
     void begin();
-    void upload(Texture& texture);
+    /// Sends a picture to the GPU if it is not there yet, with mipmaps if it is drawn `shrunk`.
+    void upload(Texture& texture, bool shrunk);
+    bool mipmapped(const Texture& texture, bool shrunk) const;
     /// Draws into `target`, or into the window when that is null.
     void execute(const DrawList& list, const GpuTexture* target);
     void bind(TextureUnit unit, Texture& texture, bool shrunk) const;

@@ -170,6 +170,37 @@ TEST_F(Rendering, ACrowdLooksTheSameInFewerCalls) {
     EXPECT_TRUE(engine.screen.screenshot() == ordered);
 }
 
+TEST_F(Rendering, FineDetailDrawnSmallIsAveragedHoweverThePictureWasFirstDrawn) {
+    // Stripes a pixel wide. At an odd size the levels of the mipmaps shrink unevenly, and one side runs out first.
+    struct Case {
+        Size size;
+        float y;
+    };
+    const std::array cases{Case{{64, 32}, 25}, Case{{63, 21}, 75}};
+    std::vector<Image*> drawnLargeFirst;
+    for (const auto& [size, y] : cases) {
+        Bitmap stripes(static_cast<int>(size.width), static_cast<int>(size.height));
+        for (int x = 0; x < stripes.width; ++x) {
+            for (int row = 0; row < stripes.height; ++row) stripes.at(x, row) = x % 2 == 0 ? kRedPixel : kBluePixel;
+        }
+        const std::string name = fmt::format("{}", size.width);
+        addPicture(name + "small.png", stripes);
+        addPicture(name + "large.png", stripes);
+        stage.addImage(name + "small.png", {size.width / 8, size.height / 8}, {50, y});
+        drawnLargeFirst.push_back(&stage.addImage(name + "large.png", size, {150, y}));
+    }
+    engine.screen.draw();
+    for (Image* image : drawnLargeFirst) image->setScale(1.0F / 8);
+
+    const Bitmap frame = engine.screen.screenshot();
+    for (const auto& [size, y] : cases) {
+        const Pixel small = frame.at(50, static_cast<int>(y));
+        EXPECT_THAT(small, LooksLike(frame.at(150, static_cast<int>(y)))) << size.width;
+        EXPECT_GT(small.r + small.b, 200) << size.width; // not the black of a level that was never given
+    }
+    EXPECT_THAT(frame.at(50, 25), LooksLike(Pixel{128, 0, 128, 255}));
+}
+
 TEST_F(Rendering, ContentIsLetterboxed) {
     Engine square({.window = {100, 100}, .content = {200, 100}, .documents = sandbox.documents});
     square.stage.addRect({900, 900}, kMiddle, kRed);
