@@ -64,6 +64,28 @@ std::vector<TextureRef> Textures::prefetchInto(WeakCache<FileRef, Texture>& cach
     return held;
 }
 
+std::vector<TextureRef> Textures::prefetchWithOutlines(const std::vector<FileRef>& files) {
+    const std::set<FileRef> distinct(files.begin(), files.end());
+    const std::vector<FileRef> wanted(distinct.begin(), distinct.end());
+    std::vector<TextureRef> held(wanted.size());
+    std::vector<std::vector<Vec2>> outlines(wanted.size());
+    parallelFor(wanted.size(), [&](std::size_t i) {
+        held[i] = pictures_.find(wanted[i]);
+        const auto known = outlines_.find(wanted[i]);
+        const bool needsOutline = known == outlines_.end() || known->second.empty();
+        if (held[i] && !needsOutline) return;
+        auto bitmap = decodeQuietly(wanted[i]);
+        if (!bitmap) return;
+        if (needsOutline) outlines[i] = traced(*bitmap);
+        if (!held[i]) held[i] = Texture::fromBitmap(std::move(*bitmap));
+    });
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        pictures_.keep(wanted[i], held[i]);
+        if (!outlines[i].empty()) outlines_[wanted[i]] = std::move(outlines[i]);
+    }
+    return held;
+}
+
 std::vector<TextureRef> Textures::loadThumbnails(const std::vector<FileRef>& files, int side) {
     std::vector<TextureRef> small(files.size());
     parallelFor(files.size(), [&](std::size_t i) {
@@ -79,11 +101,14 @@ std::vector<TextureRef> Textures::loadThumbnails(const std::vector<FileRef>& fil
 const std::vector<Vec2>& Textures::outline(const FileRef& file) {
     std::vector<Vec2>& points = outlines_[file];
     if (!points.empty()) return points;
-    if (const auto bitmap = decode(file)) {
-        const Vec2 extent{static_cast<float>(bitmap->width), static_cast<float>(bitmap->height)};
-        points = traceOutline(*bitmap, std::max(extent.x, extent.y) / kOutlineSteps);
-        for (Vec2& point : points) point -= extent / 2;
-    }
+    if (const auto bitmap = decode(file)) points = traced(*bitmap);
+    return points;
+}
+
+std::vector<Vec2> Textures::traced(const Bitmap& bitmap) {
+    const Vec2 extent{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    std::vector<Vec2> points = traceOutline(bitmap, std::max(extent.x, extent.y) / kOutlineSteps);
+    for (Vec2& point : points) point -= extent / 2;
     return points;
 }
 

@@ -22,6 +22,8 @@ public:
     /// first and then build itself as usual.
     [[nodiscard]] std::vector<TextureRef> prefetch(const std::vector<FileRef>& files);
     [[nodiscard]] std::vector<TextureRef> prefetchMasks(const std::vector<FileRef>& files);
+    /// As `prefetch`, and traces the pictures' outlines from the same decoding, so that `outline` has them at hand.
+    [[nodiscard]] std::vector<TextureRef> prefetchWithOutlines(const std::vector<FileRef>& files);
 
     /// Small copies of large pictures, at least `side` pixels a side, decoded side by side and given in the same
     /// order. One that cannot be loaded is null and is not reported.
@@ -42,6 +44,7 @@ private:
     std::vector<TextureRef> prefetchInto(WeakCache<FileRef, Texture>& cache, const std::vector<FileRef>& files,
                                          const std::function<TextureRef(Bitmap)>& convert);
     void forget(const FileRef& file);
+    static std::vector<Vec2> traced(const Bitmap& bitmap);
 
     Files& files_;
     WeakCache<FileRef, Texture> pictures_;

@@ -235,6 +235,14 @@ TEST_F(Rendering, AnOutlineFollowsTheLargestPatchAndIgnoresItsHoles) {
     const std::vector<Vec2>& outline = engine.textures.outline("ring.png");
     ASSERT_GT(outline.size(), 40U);
     for (const Vec2 point : outline) EXPECT_NEAR(distance(point, {10, 0}), 30, 0.8);
+
+    // Traced as the pictures are prefetched, each outline is the same, and goes with its own picture.
+    addPicture("prefetched.png", bitmap);
+    addPicture("another.png", {20, 10, kRedPixel});
+    const auto held = engine.textures.prefetchWithOutlines({"prefetched.png", "another.png", "prefetched.png"});
+    EXPECT_EQ(std::ranges::count(held, nullptr), 0);
+    EXPECT_EQ(engine.textures.outline("prefetched.png"), outline);
+    EXPECT_NEAR(Box::around(engine.textures.outline("another.png")).width(), 20, 1);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ std::vector<FileRef> picturesOf(std::span<const SavedItem> items) {
 Board::Board(Engine& engine, ReserveData reserve)
     : Group(engine), pMapData(std::move(reserve.pMapData)), tiles(add<Ground>(pMapData)), layer(addGroup()) {
     layer.crowded = true;
-    const auto decoded = engine.textures.prefetch(picturesOf(reserve.pItems));
+    const auto decoded = engine.textures.prefetchWithOutlines(picturesOf(reserve.pItems));
     for (const SavedItem& saved : reserve.pItems) {
         pItems.emplace_back(&createItemFromTable(saved, layer))->pCell = saved.cell;
     }
