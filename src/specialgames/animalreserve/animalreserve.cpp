@@ -23,7 +23,10 @@ Vec2 farCorner(const App& app) {
 
 std::unique_ptr<Scene> AnimalReserve::enter(App& app, const SceneSetup& setup) {
     auto reserve = load(app.engine.files, setup.params.get<ReserveParams>(), app.engine.device.seconds());
-    if (reserve) return std::make_unique<AnimalReserve>(app, setup, std::move(*reserve));
+    if (reserve) {
+        const auto decoded = prefetchSurroundings(app.engine); // the two largest pictures, which come first
+        return std::make_unique<AnimalReserve>(app, setup, std::move(*reserve));
+    }
     return std::make_unique<ReloadScene>(app, SceneSetup{setup.view, RelaySceneParams{scene::kSelectReserve}});
 }
 

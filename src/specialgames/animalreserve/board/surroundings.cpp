@@ -18,9 +18,13 @@ FileRef patternFor(bool editing) {
     return editing ? inImages("stars.jpg") : inImages("meadow.jpg");
 }
 
+FileRef bankPicture() {
+    return inImages("bank.png");
+}
+
 /// Hangs the bank's picture from the edge between a side corner and the front one; on the right it is mirrored.
 Image& addBank(Group& banks, Vec2 side, Vec2 front) {
-    Image& bank = banks.addImage(inImages("bank.png"), {std::abs(front.x - side.x), kBankHeight},
+    Image& bank = banks.addImage(bankPicture(), {std::abs(front.x - side.x), kBankHeight},
                                  {(side.x + front.x) / 2, side.y + kBankHeight / 2});
     const Vec2 slope{0, front.y - side.y};
     bank.cornerOffsets = {Vec2{}, Vec2{}, slope, slope};
@@ -40,6 +44,10 @@ Backdrop::Backdrop(Engine& engine)
 void Backdrop::setEditing(bool editing) {
     plain.fill.color = editing ? kBlack : kPlayColor;
     pattern.setPicture(patternFor(editing));
+}
+
+std::vector<TextureRef> prefetchSurroundings(Engine& engine) {
+    return engine.textures.prefetch({patternFor(false), bankPicture()});
 }
 
 void addBanks(Group& board) {

@@ -16,6 +16,9 @@ private:
     Image& pattern;
 };
 
+/// Decodes the meadow's and the banks' pictures side by side. They stay at hand while the result is held.
+[[nodiscard]] std::vector<TextureRef> prefetchSurroundings(Engine& engine);
+
 /// Gives a board its thickness: earth and a shadow under its front edges, a rim behind. They take no input.
 void addBanks(Group& board);
 
