@@ -49,39 +49,31 @@ std::vector<TextureRef> Textures::prefetchMasks(const std::vector<FileRef>& file
     return prefetchInto(masks_, files, Texture::maskFrom);
 }
 
-std::vector<TextureRef> Textures::prefetchInto(WeakCache<FileRef, Texture>& cache, const std::vector<FileRef>& files,
-                                               const std::function<TextureRef(Bitmap)>& convert) {
-    const std::set<FileRef> distinct(files.begin(), files.end());
-    const std::vector<FileRef> wanted(distinct.begin(), distinct.end());
-    std::vector<TextureRef> held(wanted.size());
-    parallelFor(wanted.size(), [&](std::size_t i) {
-        held[i] = cache.find(wanted[i]);
-        if (held[i]) return;
-        // A failure stays quiet here: `load` meets it again and reports it, on the app's thread.
-        if (auto bitmap = decodeQuietly(wanted[i])) held[i] = convert(std::move(*bitmap));
-    });
-    for (std::size_t i = 0; i < wanted.size(); ++i) cache.keep(wanted[i], held[i]);
-    return held;
+std::vector<TextureRef> Textures::prefetchWithOutlines(const std::vector<FileRef>& files) {
+    return prefetchInto(pictures_, files, Texture::fromBitmap, Outlines::Trace);
 }
 
-std::vector<TextureRef> Textures::prefetchWithOutlines(const std::vector<FileRef>& files) {
+std::vector<TextureRef> Textures::prefetchInto(WeakCache<FileRef, Texture>& cache, const std::vector<FileRef>& files,
+                                               const std::function<TextureRef(Bitmap)>& convert, Outlines outlines) {
     const std::set<FileRef> distinct(files.begin(), files.end());
     const std::vector<FileRef> wanted(distinct.begin(), distinct.end());
     std::vector<TextureRef> held(wanted.size());
-    std::vector<std::vector<Vec2>> outlines(wanted.size());
+    std::vector<std::vector<Vec2>> traces(wanted.size());
+    // Only the workers write, each to its own slots; the caches change afterwards, on this thread.
     parallelFor(wanted.size(), [&](std::size_t i) {
-        held[i] = pictures_.find(wanted[i]);
+        held[i] = cache.find(wanted[i]);
         const auto known = outlines_.find(wanted[i]);
-        const bool needsOutline = known == outlines_.end() || known->second.empty();
-        if (held[i] && !needsOutline) return;
+        const bool trace = outlines == Outlines::Trace && (known == outlines_.end() || known->second.empty());
+        if (held[i] && !trace) return;
+        // A failure stays quiet here: `load` meets it again and reports it, on the app's thread.
         auto bitmap = decodeQuietly(wanted[i]);
         if (!bitmap) return;
-        if (needsOutline) outlines[i] = traced(*bitmap);
-        if (!held[i]) held[i] = Texture::fromBitmap(std::move(*bitmap));
+        if (trace) traces[i] = traced(*bitmap);
+        if (!held[i]) held[i] = convert(std::move(*bitmap));
     });
     for (std::size_t i = 0; i < wanted.size(); ++i) {
-        pictures_.keep(wanted[i], held[i]);
-        if (!outlines[i].empty()) outlines_[wanted[i]] = std::move(outlines[i]);
+        cache.keep(wanted[i], held[i]);
+        if (!traces[i].empty()) outlines_[wanted[i]] = std::move(traces[i]);
     }
     return held;
 }

@@ -41,8 +41,10 @@ public:
 private:
     std::optional<Bitmap> decode(const FileRef& file) const;
     std::optional<Bitmap> decodeQuietly(const FileRef& file) const; ///< Safe on any thread.
+    enum class Outlines { Skip, Trace };
     std::vector<TextureRef> prefetchInto(WeakCache<FileRef, Texture>& cache, const std::vector<FileRef>& files,
-                                         const std::function<TextureRef(Bitmap)>& convert);
+                                         const std::function<TextureRef(Bitmap)>& convert,
+                                         Outlines outlines = Outlines::Skip);
     void forget(const FileRef& file);
     static std::vector<Vec2> traced(const Bitmap& bitmap);
 
