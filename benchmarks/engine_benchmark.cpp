@@ -19,7 +19,8 @@ double timeFrame(Screen& screen) {
 void drawCrowd(benchmark::State& state) {
     Crowd crowd(static_cast<float>(state.range(0)) / 100);
     Screen& screen = crowd.engine.screen;
-    const std::size_t drawCalls = screen.draw();
+    screen.fullRedraw = true; // The board and the layer take turns, so every frame would be drawn whole anyway.
+    const std::size_t drawCalls = screen.draw().drawCalls;
     double board = std::numeric_limits<double>::max();
     double layer = board;
     for ([[maybe_unused]] const auto frame : state) {

@@ -46,6 +46,7 @@ void defineOptions(CLI::App& parser, LaunchOptions& options) {
         ->type_name("ID");
     parser.set_version_flag("--print-device-id", systemDeviceId, "Print this device's id and exit");
     parser.add_flag("--debug", options.debug, "Keep printing the log");
+    parser.add_flag("--full-redraw", options.fullRedraw, "Draw every frame whole, not only what changed");
 }
 
 } // namespace

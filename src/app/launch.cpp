@@ -15,6 +15,7 @@ AppSettings settingsFor(const LaunchOptions& options) {
     const DeviceSettings device{
         .language = options.language, .platformName = options.platform, .simulator = options.simulator};
     return {.engine = {.window = options.size,
+                       .fullRedraw = options.fullRedraw,
                        .resources = resources,
                        .documents = options.documents,
                        .device = device,

@@ -17,6 +17,7 @@ struct LaunchOptions {
     std::optional<std::string> developerDeviceId;
     std::optional<std::string> privacyPolicy;
     bool debug = false;
+    bool fullRedraw = false;
 };
 
 /// The settings for a run off screen. Throws when the resource directory is not there.

@@ -10,6 +10,7 @@ Engine::Engine(const EngineSettings& settings)
     : random(settings.seed), device(log, settings.device), files(log, settings.resources, settings.documents),
       screen(stage, settings.content, settings.window, settings.title, settings.offScreen),
       audio(clock, files, !settings.offScreen) {
+    screen.fullRedraw = settings.fullRedraw;
     tuneHeap();
 }
 

@@ -24,6 +24,7 @@ struct EngineSettings {
     Size window{1334, 750};  ///< In pixels.
     Size content{1334, 750}; ///< In content units.
     bool offScreen = true;   ///< No display and no sound device.
+    bool fullRedraw = false; ///< Draw every frame whole, not only what changed.
     std::string resources;
     std::string documents;
     DeviceSettings device;

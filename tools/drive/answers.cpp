@@ -47,7 +47,8 @@ Json toJson(const Journal& journal) {
 Json toJson(const BenchResult& result) {
     return {{"p50_ms", rounded(result.p50)},     {"p99_ms", rounded(result.p99)},
             {"logic_ms", rounded(result.logic)}, {"draw_calls", result.drawCalls},
-            {"layer_ms", rounded(result.layer)}, {"rss_mb", rounded(result.residentMegabytes)}};
+            {"layer_ms", rounded(result.layer)}, {"rss_mb", rounded(result.residentMegabytes)},
+            {"damaged", rounded(result.damaged)}};
 }
 
 } // namespace pimbella::drive

@@ -58,10 +58,16 @@ BenchResult bench(Driver& driver, int frames) {
     std::vector<double> logic;
     std::vector<double> whole;
     std::vector<double> drawCalls;
-    const auto draw = [&] { drawCalls.push_back(static_cast<double>(driver.draw())); };
+    std::vector<double> damaged;
+    const auto draw = [&] {
+        const FrameCost cost = driver.draw();
+        drawCalls.push_back(static_cast<double>(cost.drawCalls));
+        damaged.push_back(cost.damaged);
+    };
     // In the real app the context, the shaders and the textures on screen are there from earlier frames.
     draw();
     drawCalls.clear();
+    damaged.clear();
     do {
         logic.push_back(timed([&] { driver.step(); }));
         whole.push_back(logic.back() + timed(draw));
@@ -73,6 +79,7 @@ BenchResult bench(Driver& driver, int frames) {
             .logic = percentile(logic, 50),
             .layer = layerCost(driver.engine().screen),
             .drawCalls = static_cast<int>(percentile(drawCalls, 50)),
+            .damaged = percentile(damaged, 50),
             .residentMegabytes = memory};
 }
 

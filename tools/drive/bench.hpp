@@ -11,9 +11,10 @@ class Driver;
 struct BenchResult {
     double p50 = 0; ///< A step, drawing, and waiting for the pixels.
     double p99 = 0;
-    double logic = 0;  ///< The median step without drawing.
-    double layer = 0;  ///< One blended full-screen layer: a yardstick that holds from machine to machine.
-    int drawCalls = 0; ///< Of the median frame.
+    double logic = 0;   ///< The median step without drawing.
+    double layer = 0;   ///< One blended full-screen layer: a yardstick that holds from machine to machine.
+    int drawCalls = 0;  ///< Of the median frame.
+    double damaged = 0; ///< The median share of the screen that a frame drew again, from 0 to 1.
     double residentMegabytes = 0;
 };
 

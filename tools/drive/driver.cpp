@@ -59,10 +59,10 @@ void Driver::step() {
     if (afterStep) afterStep();
 }
 
-std::size_t Driver::draw() {
-    const std::size_t drawCalls = engine().screen.draw();
+FrameCost Driver::draw() {
+    const FrameCost cost = engine().screen.draw();
     engine().screen.renderer().finish();
-    return drawCalls;
+    return cost;
 }
 
 void Driver::drawEvery(int steps) {

@@ -40,7 +40,7 @@ public:
     Millis now() const;
 
     // Drawing. Unless asked, the driver draws nothing.
-    std::size_t draw();        ///< Waits for the pixels, and gives the number of draw calls.
+    FrameCost draw();          ///< Waits for the pixels.
     void drawEvery(int steps); ///< Takes the place of `afterStep`.
     std::function<void()> afterStep;
 

@@ -1,4 +1,5 @@
 #include "app/commandline.hpp"
+#include "tour/damage.hpp"
 #include "tour/measure.hpp"
 #include "tour/soak.hpp"
 
@@ -11,6 +12,8 @@ constexpr const char* kDescription = R"(Visits Pimbella's screens, for scripts/b
   measure SCREEN       what it costs
   saves                what saving a reserve and taking a photo cost
   memory TOURS         check that touring every screen does not make the app grow
+  damage SECONDS       check that drawing only what changed gives whole frames, on every screen and with the
+                       monkey for that long
   soak SCREEN SECONDS  play like a toddler, then find the way back)";
 
 void run(const LaunchOptions& options, const std::vector<std::string>& words) {
@@ -21,6 +24,7 @@ void run(const LaunchOptions& options, const std::vector<std::string>& words) {
     if (is("measure", 1)) return fmt::print("{}\n", measureScreen(options, stopNamed(words[1])));
     if (is("saves", 0)) return fmt::print("{}\n{}\n", measureBoardSave(options), measurePhoto(options));
     if (is("memory", 1)) return checkMemory(options, std::stoi(words[1]));
+    if (is("damage", 1)) return checkDamage(options, std::stoi(words[1]) * 1s);
     if (is("soak", 2)) return soak(options, stopNamed(words[1]), std::stoi(words[2]) * 1s);
     if (!is("list", 0)) throw std::invalid_argument("no such command (see --help)");
     for (const Stop& stop : stops()) fmt::print("{}\n", stop.name);

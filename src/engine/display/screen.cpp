@@ -3,11 +3,15 @@
 #include "engine/display/group.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/render/canvas.hpp"
+#include "engine/render/damage.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace engine {
 
 namespace {
+
+/// Scattered changes are drawn in at most this many passes.
+constexpr std::size_t kMostRects = 4;
 
 DrawList record(const DisplayObject& object, const Box& region, float pixelsPerUnit, Color background) {
     const auto pixels = [&](float units) {
@@ -72,13 +76,38 @@ DrawList Screen::recordFrame() const {
     return canvas.finish();
 }
 
-std::size_t Screen::draw() {
+FrameCost Screen::draw() {
     for (; !cold_.empty(); cold_.pop_back()) {
         if (const TextureRef picture = cold_.back().lock()) renderer().prepare(*picture);
     }
-    const DrawList frame = recordFrame();
-    renderer().draw(frame);
-    return frame.batches.size();
+    DrawList frame = recordFrame();
+    Renderer& gpu = renderer();
+    if (fullRedraw) {
+        gpu.draw(frame);
+        last_.reset();
+        return {.drawCalls = frame.batches.size(), .damaged = 1, .shown = true};
+    }
+
+    const std::vector<PixelRect> damage =
+        last_ && gpu.keepsFrameOf(frame) ? findDamage(*last_, frame, kMostRects) : std::vector{frame.whole()};
+    FrameCost cost{.damaged = damagedShare(damage, frame)};
+    if (!damage.empty()) cost.drawCalls = gpu.drawDamaged(frame, damage);
+    // A window that shows whole back buffers needs the whole frame in it every time.
+    const bool whole = std::exchange(showAgain_, false) || (!damage.empty() && !window().presentsParts());
+    toShow_ = whole ? std::vector{frame.whole()} : damage;
+    gpu.showKept(toShow_);
+    cost.shown = !toShow_.empty();
+    last_ = std::move(frame);
+    return cost;
+}
+
+void Screen::present() {
+    if (fullRedraw) return window().present();
+    window().present(toShow_);
+}
+
+Bitmap Screen::keptFrame() {
+    return renderer().readKept();
 }
 
 Bitmap Screen::screenshot() {

@@ -11,8 +11,18 @@ class Group;
 class Renderer;
 class Window;
 
+/// What drawing a frame took.
+struct FrameCost {
+    std::size_t drawCalls = 0;
+    float damaged = 0;  ///< The share of the pixels drawn again, from 0 to 1.
+    bool shown = false; ///< The window's back buffer holds a new frame, to be presented.
+};
+
 /// The content area, the window that shows it letterboxed, and every way of turning the display tree into pixels.
 /// Off screen, the window and its GL context are only made when something first needs pixels.
+///
+/// It decides what must be drawn again: each frame's draw list is compared with the last one drawn, and only where
+/// they differ is the kept picture of the screen drawn again (see `findDamage`).
 class Screen {
 public:
     Screen(const Group& stage, Size content, Size window, std::string title, bool offScreen);
@@ -31,8 +41,21 @@ public:
     float pixelsPerUnit() const;
     Vec2 pixelToContent(Vec2 pixel) const;
 
-    /// Draws a frame into the window's back buffer and gives its number of draw calls.
-    std::size_t draw();
+    /// Brings the window's back buffer up to date with the tree, drawing only what changed since the last frame. A
+    /// frame in which nothing changed is not drawn, and there is nothing to present.
+    FrameCost draw();
+
+    /// Shows in the window what the last `draw` changed.
+    void present();
+
+    /// The window lost what it showed, as when it was uncovered: the next frame is shown even if nothing changed.
+    void showAgain() { showAgain_ = true; }
+
+    /// Draws every frame whole, as a fallback and to measure what drawing only the changes saves.
+    bool fullRedraw = false;
+
+    /// The screen as the last `draw` left it: a whole frame, as `screenshot` gives, when it was right.
+    Bitmap keptFrame();
 
     /// The next frame sends these pictures to the GPU, shown or not, so that they can later appear without a stall.
     void warmUp(std::span<const TextureRef> pictures) { cold_.insert(cold_.end(), pictures.begin(), pictures.end()); }
@@ -65,6 +88,9 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     std::vector<std::weak_ptr<Texture>> cold_;
+    std::optional<DrawList> last_; ///< What the kept frame shows; it also keeps its pictures alive, and so distinct.
+    std::vector<PixelRect> toShow_; ///< Of the back buffer, which `draw` brought up to date.
+    bool showAgain_ = false;
 };
 
 } // namespace engine

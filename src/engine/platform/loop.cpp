@@ -40,8 +40,8 @@ private:
             tilt_.update();
             engine_.step();
         }
-        engine_.screen.draw();
-        engine_.screen.window().present();
+        if (!engine_.screen.draw().shown) return;
+        engine_.screen.present();
         if (!std::exchange(shown_, true)) engine_.log.write("[Loop] - First frame shown");
     }
 
@@ -74,6 +74,7 @@ private:
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED: return setAway(false);
             case SDL_WINDOWEVENT_SIZE_CHANGED: return engine_.onResize.emit(engine_.screen.pixelSize());
+            case SDL_WINDOWEVENT_EXPOSED: return engine_.screen.showAgain();
             default: return;
         }
     }
@@ -91,7 +92,7 @@ private:
         if (away == away_) return;
         away_ = away;
         engine_.audio.setSuspended(away);
-        if (!away) return;
+        if (!away) return engine_.screen.showAgain();
         pointers_.cancelAll();
         engine_.suspend();
     }

@@ -68,6 +68,50 @@ Window::Window(const std::string& title, Size size, bool offScreen) {
     if (!offScreen) SDL_SetWindowMinimumSize(window_, kSmallestSide, kSmallestSide);
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) fail(std::string("OpenGL ES 2 is not available: ") + SDL_GetError());
+    if (offScreen) {
+        copyPart_ = [](const PixelRect& /*part*/) {}; // Nobody sees it, so a part is as good as the whole.
+    } else if (driver == "x11") {
+        findPartialPresenting();
+    }
+}
+
+void Window::findPartialPresenting() {
+    // GLX's own types, as its functions take them; an X display and drawable are only passed on.
+    using GetDisplay = void* (*)();
+    using GetDrawable = unsigned long (*)();
+    using GetContext = void* (*)();
+    using QueryContext = int (*)(void*, void*, int, int*);
+    using QueryExtensions = const char* (*)(void*, int);
+    using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+    constexpr int kScreenAttribute = 0x800C; // GLX_SCREEN
+
+    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto getDisplay = reinterpret_cast<GetDisplay>(find("glXGetCurrentDisplay"));
+    const auto getDrawable = reinterpret_cast<GetDrawable>(find("glXGetCurrentDrawable"));
+    const auto getContext = reinterpret_cast<GetContext>(find("glXGetCurrentContext"));
+    const auto queryContext = reinterpret_cast<QueryContext>(find("glXQueryContext"));
+    const auto queryExtensions = reinterpret_cast<QueryExtensions>(find("glXQueryExtensionsString"));
+    const auto copySubBuffer = reinterpret_cast<CopySubBuffer>(find("glXCopySubBufferMESA"));
+    if (getDisplay == nullptr || getDrawable == nullptr || getContext == nullptr || queryContext == nullptr ||
+        queryExtensions == nullptr || copySubBuffer == nullptr) {
+        return;
+    }
+    void* const display = getDisplay();
+    const unsigned long drawable = getDrawable();
+    int screen = 0;
+    if (display == nullptr || drawable == 0 || queryContext(display, getContext(), kScreenAttribute, &screen) != 0) {
+        return;
+    }
+    const char* const extensions = queryExtensions(display, screen);
+    if (extensions == nullptr ||
+        std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
+        return;
+
+    copyPart_ = [this, display, drawable, copySubBuffer](const PixelRect& part) {
+        const int height = static_cast<int>(pixelSize().height);
+        copySubBuffer(display, drawable, part.left, height - part.bottom, part.right - part.left,
+                      part.bottom - part.top);
+    };
 }
 
 Window::~Window() {
@@ -99,6 +143,11 @@ void Window::makeCurrent() {
 
 void Window::present() {
     SDL_GL_SwapWindow(window_);
+}
+
+void Window::present(std::span<const PixelRect> parts) {
+    if (!copyPart_) return present();
+    for (const PixelRect& part : parts) copyPart_(part);
 }
 
 } // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/base/geometry.hpp"
+#include "engine/render/drawlist.hpp"
 
+#include <functional>
 #include <string>
 
 struct SDL_Window;
@@ -22,14 +23,24 @@ public:
     Size pointSize() const;
 
     void makeCurrent();
+
+    /// Shows the whole back buffer.
     void present();
+
+    /// Whether `present` can show parts of the back buffer alone, leaving the rest of the window as it was.
+    bool presentsParts() const { return static_cast<bool>(copyPart_); }
+
+    /// Shows these parts of the back buffer, in pixels from the top left; the whole of it where parts cannot be.
+    void present(std::span<const PixelRect> parts);
 
 private:
     [[noreturn]] void fail(const std::string& what);
     void close();
+    void findPartialPresenting();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    std::function<void(const PixelRect&)> copyPart_; ///< From the back buffer to the window, where the driver can.
 };
 
 } // namespace engine

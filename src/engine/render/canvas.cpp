@@ -80,11 +80,14 @@ void Canvas::triangles(const DrawState& state, const Paint& paint, std::span<con
 
 void Canvas::append(const DrawState& state, const Paint& paint, std::span<const Corner> corners) {
     Batch& batch = batchFor(state, paint);
+    list_.pieces.push_back(
+        {static_cast<std::uint32_t>(list_.vertices.size()), static_cast<std::uint32_t>(corners.size())});
     const Pixel solid = premultiplied(paint.color, state.alpha);
     for (const Corner& corner : corners) {
         const Vec2 position = state.transform.apply(corner.position);
         const Pixel color = corner.coverage == 1 ? solid : premultiplied(paint.color, state.alpha * corner.coverage);
         list_.vertices.push_back({position, corner.uv, state.toMask.apply(position), color});
+        batch.extent.include(position);
         batch.translucent = batch.translucent || color.a != 255;
     }
     batch.count += corners.size();
@@ -118,9 +121,12 @@ std::size_t Canvas::beginReordering() {
 void Canvas::endReordering(std::size_t firstBatch, Overlaps overlaps) {
     if (firstBatch >= list_.batches.size()) return;
     const std::size_t firstVertex = list_.batches[firstBatch].first;
+    const auto firstPiece = std::ranges::lower_bound(list_.pieces, firstVertex, {}, &Piece::first);
+    auto piece = firstPiece;
 
     std::vector<Batch> joined;
     std::vector<std::vector<Vertex>> runs;
+    std::vector<std::vector<Piece>> runPieces; // Counted from the start of their run.
     std::vector<Covered> covered;
     for (Batch& batch : std::span(list_.batches).subspan(firstBatch)) {
         const auto vertices = std::span(list_.vertices).subspan(batch.first, batch.count);
@@ -132,17 +138,28 @@ void Canvas::endReordering(std::size_t firstBatch, Overlaps overlaps) {
         if (like == joined.end()) {
             joined.push_back(batch);
             runs.emplace_back();
+            runPieces.emplace_back();
         }
         joined[index].shrunk |= batch.shrunk;
         joined[index].translucent |= batch.translucent;
+        joined[index].extent.include(batch.extent);
+        for (const std::size_t end = batch.first + batch.count; piece != list_.pieces.end() && piece->first < end;
+             ++piece) {
+            const auto moved = static_cast<std::uint32_t>(runs[index].size() + (piece->first - batch.first));
+            runPieces[index].push_back({moved, piece->count});
+        }
         runs[index].insert(runs[index].end(), vertices.begin(), vertices.end());
         if (overlaps == Overlaps::Keep) covered.push_back({area, static_cast<std::ptrdiff_t>(index)});
     }
 
     list_.batches.resize(firstBatch);
     list_.vertices.resize(firstVertex);
+    list_.pieces.erase(firstPiece, list_.pieces.end());
     for (std::size_t i = 0; i < joined.size(); ++i) {
         joined[i].first = list_.vertices.size();
+        for (const Piece& moved : runPieces[i]) {
+            list_.pieces.push_back({static_cast<std::uint32_t>(joined[i].first + moved.first), moved.count});
+        }
         joined[i].count = runs[i].size();
         list_.vertices.insert(list_.vertices.end(), runs[i].begin(), runs[i].end());
         list_.batches.push_back(std::move(joined[i]));

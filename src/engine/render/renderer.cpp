@@ -2,6 +2,7 @@
 
 #include "engine/base/heap.hpp"
 #include "engine/platform/window.hpp"
+#include "engine/render/canvas.hpp"
 
 #include <GLES2/gl2.h>
 
@@ -55,14 +56,12 @@ void setBlend(const Batch& batch) {
     }
 }
 
-void setClip(const Box& clip, const DrawList& list, bool flipped) {
-    const auto left = static_cast<GLint>(std::lround(clip.xMin));
-    const auto top = static_cast<GLint>(std::lround(clip.yMin));
-    const auto right = static_cast<GLint>(std::lround(clip.xMax));
-    const auto bottom = static_cast<GLint>(std::lround(clip.yMax));
-    if (left <= 0 && top <= 0 && right >= list.width && bottom >= list.height) return glDisable(GL_SCISSOR_TEST);
+void setScissor(const PixelRect& area, const DrawList& list, bool flipped) {
+    if (area.intersection(list.whole()) == list.whole()) return glDisable(GL_SCISSOR_TEST);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(left, flipped ? list.height - bottom : top, right - left, bottom - top);
+    const int width = std::max(area.right - area.left, 0);
+    const int height = std::max(area.bottom - area.top, 0);
+    glScissor(area.left, flipped ? list.height - area.bottom : area.top, width, height);
 }
 
 std::uint8_t unscaled(std::uint8_t value, std::uint8_t alpha) {
@@ -92,11 +91,59 @@ void Renderer::draw(const DrawList& list) {
     execute(list, nullptr);
 }
 
+bool Renderer::keepsFrameOf(const DrawList& list) const {
+    return kept_ && kept_->width_ == list.width && kept_->height_ == list.height;
+}
+
+std::size_t Renderer::drawDamaged(const DrawList& list, std::span<const PixelRect> areas) {
+    begin();
+    const PixelRect whole = list.whole();
+    if (!keepsFrameOf(list)) {
+        kept_.reset();
+        kept_ = std::make_shared<Texture>();
+        kept_->width_ = list.width;
+        kept_->height_ = list.height;
+        kept_->opaque_ = true;
+        kept_->mayUseMipmaps = false;
+        kept_->gpu_ = std::make_shared<GpuTexture>(released_);
+        glBindTexture(GL_TEXTURE_2D, kept_->gpu_->id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, list.width, list.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        areas = std::span(&whole, 1);
+    }
+    return execute(list, kept_->gpu_.get(), areas);
+}
+
+void Renderer::showKept(std::span<const PixelRect> areas) {
+    if (!kept_) return;
+    begin();
+    const Size size = kept_->size();
+    Canvas canvas(kept_->width_, kept_->height_, kBlack, 1);
+    canvas.rect(canvas.begin({}), {.texture = kept_}, {0, 0, size.width, size.height});
+    execute(canvas.finish(), nullptr, areas, Clearing::Keep);
+}
+
+Bitmap Renderer::readKept() {
+    if (!kept_) return {};
+    begin();
+    return read(*kept_->gpu_, kept_->width_, kept_->height_);
+}
+
 Bitmap Renderer::readBack(DrawList list) {
     begin();
-    Bitmap bitmap(list.width, list.height);
+    const int width = list.width;
+    const int height = list.height;
     const TextureRef texture = Texture::fromDrawList(std::move(list));
     upload(*texture, false);
+    return read(*texture->gpu_, width, height);
+}
+
+Bitmap Renderer::read(const GpuTexture& target, int width, int height) {
+    Bitmap bitmap(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.id, 0);
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     for (Pixel& p : bitmap.pixels) {
         if (p.a != 0 && p.a != 255) p = {unscaled(p.r, p.a), unscaled(p.g, p.a), unscaled(p.b, p.a), p.a};
@@ -172,7 +219,8 @@ void Renderer::bind(TextureUnit unit, Texture& texture, bool shrunk) const {
     if (std::exchange(gpu.filter, filter) != filter) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
 }
 
-void Renderer::execute(const DrawList& list, const GpuTexture* target) {
+std::size_t Renderer::execute(const DrawList& list, const GpuTexture* target, std::span<const PixelRect> areas,
+                              Clearing clearing) {
     // Textures first: one that is made from a draw list of its own needs the framebuffer too.
     for (const Batch& batch : list.batches) {
         if (batch.paint.texture) upload(*batch.paint.texture, batch.shrunk);
@@ -187,29 +235,37 @@ void Renderer::execute(const DrawList& list, const GpuTexture* target) {
     if (!flipped) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->id, 0);
     const float up = flipped ? -1 : 1;
     glViewport(0, 0, list.width, list.height);
-    glDisable(GL_SCISSOR_TEST);
     glClearColor(list.background.r, list.background.g, list.background.b, list.background.a);
-    glClear(GL_COLOR_BUFFER_BIT);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)), list.vertices.data(),
                  GL_STREAM_DRAW);
 
+    const PixelRect whole = list.whole();
+    std::size_t drawCalls = 0;
     const Program* current = nullptr;
-    for (const Batch& batch : list.batches) {
-        const Program& program = shaders_.programFor(batch);
-        if (std::exchange(current, &program) != &program) {
-            glUseProgram(program.id);
-            glUniform4f(program.projection, 2.0F / static_cast<float>(list.width),
-                        2 * up / static_cast<float>(list.height), -1, -up);
+    for (const PixelRect& area : areas.empty() ? std::span(&whole, 1) : areas) {
+        setScissor(area, list, flipped);
+        if (clearing == Clearing::Clear) glClear(GL_COLOR_BUFFER_BIT);
+        for (const Batch& batch : list.batches) {
+            const PixelRect inside = PixelRect::rounded(batch.clip).intersection(area);
+            if (inside.empty() || !PixelRect::around(batch.extent).overlaps(inside)) continue;
+            const Program& program = shaders_.programFor(batch);
+            if (std::exchange(current, &program) != &program) {
+                glUseProgram(program.id);
+                glUniform4f(program.projection, 2.0F / static_cast<float>(list.width),
+                            2 * up / static_cast<float>(list.height), -1, -up);
+            }
+            glUniform1f(program.strength, batch.paint.strength);
+            glUniform1f(program.brightness, batch.paint.brightness);
+            if (batch.paint.texture) bind(kPictureUnit, *batch.paint.texture, batch.shrunk);
+            if (batch.paint.overlay) bind(kOverlayUnit, *batch.paint.overlay, false);
+            if (batch.mask) bind(kMaskUnit, *batch.mask, false);
+            setBlend(batch);
+            setScissor(inside, list, flipped);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+            ++drawCalls;
         }
-        glUniform1f(program.strength, batch.paint.strength);
-        glUniform1f(program.brightness, batch.paint.brightness);
-        if (batch.paint.texture) bind(kPictureUnit, *batch.paint.texture, batch.shrunk);
-        if (batch.paint.overlay) bind(kOverlayUnit, *batch.paint.overlay, false);
-        if (batch.mask) bind(kMaskUnit, *batch.mask, false);
-        setBlend(batch);
-        setClip(batch.clip, list, flipped);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
     }
+    return drawCalls;
 }
 
 } // namespace engine

@@ -151,7 +151,7 @@ TEST_F(Rendering, UnorderedTilesAreOneDrawCallATextureAndLookTheSame) {
     for (int i = 0; i < 30; ++i) tiles.addImage(fmt::format("{}.png", i % 2), {10, 10}, {10.0F * i + 5, 5});
     const Bitmap ordered = engine.screen.screenshot();
     tiles.unordered = true;
-    EXPECT_EQ(engine.screen.draw(), 2U);
+    EXPECT_EQ(engine.screen.draw().drawCalls, 2U);
     EXPECT_TRUE(engine.screen.screenshot() == ordered);
 }
 
@@ -166,7 +166,7 @@ TEST_F(Rendering, ACrowdLooksTheSameInFewerCalls) {
     }
     const Bitmap ordered = engine.screen.screenshot();
     crowd.crowded = true;
-    EXPECT_LT(engine.screen.draw(), 30U);
+    EXPECT_LT(engine.screen.draw().drawCalls, 30U);
     EXPECT_TRUE(engine.screen.screenshot() == ordered);
 }
 
