@@ -88,7 +88,7 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     std::vector<std::weak_ptr<Texture>> cold_;
-    std::optional<DrawList> last_; ///< What the kept frame shows; it also keeps its pictures alive, and so distinct.
+    std::optional<DrawList> last_;  ///< What the kept frame shows; it also keeps its pictures alive, and so distinct.
     std::vector<PixelRect> toShow_; ///< Of the back buffer, which `draw` brought up to date.
     bool showAgain_ = false;
 };
