@@ -30,7 +30,8 @@ function titleSplash(build) {
   build.rig(`${folder}/pilot`, "title/pilot.yaml");
   for (const lang of LANGUAGES) {
     const caption = text("shell.privacy.title", lang);
-    const params = { caption, size: caption.length > 15 ? 20 : 25 };
+    // About 0.62 em a letter: the caption keeps within the 200 units right of the shield.
+    const params = { caption, size: Math.min(25, Math.floor(200 / (0.62 * caption.length))) };
     build.picture(`${folder}/privacy-${lang}.png`, "title/privacy.svg", { params, scale: 2 });
   }
   build.prompt("resource/speech/{lang}/intro.mp3", "shell.intro");
