@@ -15,6 +15,8 @@ namespace {
 
 // From the centre of the screen.
 constexpr Vec2 kTitleAt{0, -310};
+// Thin enough for the creator's panel, whose top edge runs 27 units above the title's centre, to hide it whole.
+constexpr float kTitleOutline = 2;
 constexpr Vec2 kGridAt{140, 0};
 
 constexpr Size kAvatarSize{200, 200};
@@ -41,7 +43,7 @@ SelectReserve::SelectReserve(App& app, const SceneSetup& setup) : SoleScene(app,
     useChosenLanguage();
     addBackground(inImages("savedgames/background.png"));
     newAdvancedText(view, {.text = app._.t("CHOOSE A GAME"), .font = kTextFont, .fontSize = 60}, centre + kTitleAt,
-                    TextStroke{5, kBlue}, TextShadow{.fromStroke = true});
+                    TextStroke{kTitleOutline, kBlue}, TextShadow{.fromStroke = true});
 
     bin = &view.add<PaperBin>(
         Vec2{engine.screen.width() - app.gWideScreenCorrection - kBinInset, engine.screen.height() - kBinInset});
