@@ -35,6 +35,15 @@ TEST_F(KitchenJourney, SheTakesNothingWithHerMouthFull) {
     EXPECT_THAT(model.getObjects(), testing::ElementsAre(apple.get()));
 }
 
+// On a 16:9 screen her hat comes closest to the shelf behind her.
+TEST_F(KitchenJourney, HerHatLeavesThePlatesOnTheShelfInView) {
+    const float platesBottom = driver.find({.file = "uppershelfplates"}).bounds.yMax;
+    for (int step = 0; step < 30; ++step) { // one whole idle, in which she breathes and tilts her head
+        EXPECT_GT(driver.find({.file = "character.json"}).bounds.yMin, platesBottom);
+        driver.wait(200ms);
+    }
+}
+
 TEST_F(KitchenJourney, TheFridgeOpensToALongSwipeAndClosesByItself) {
     const float hidden = fridge().xMin;
     driver.drag({60, 300}, {140, 300});
