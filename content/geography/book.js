@@ -9,6 +9,9 @@ import { GATE } from "./trace/route.js";
 
 const PADDING_SHIFT = [20, 10];
 
+/** The desk's props, by how far each slides as the device tilts. */
+export const DESK_THINGS = { chart: 0.3, crayons: 0.3, tools: 0.7, keepsakes: 0.3 };
+
 /** Makes a picture of what a drawing paints, and gives the item that shows it where it was drawn. */
 function scenery(job, id, source = `desk/things.svg#${id}`, attributes = {}) {
   const { x, y, width, height } = job.picture(`${BOOK}/${id}.png`, source, { trim: true });
@@ -16,6 +19,8 @@ function scenery(job, id, source = `desk/things.svg#${id}`, attributes = {}) {
   for (const name in frame) frame[name] = Math.round(frame[name]);
   return element("item", { type: "image", id, ...frame, ...attributes }, `${id}.png`);
 }
+
+const thingsAt = (depth) => Object.keys(DESK_THINGS).filter((id) => DESK_THINGS[id] === depth);
 
 function piecePuzzle(id, attributes) {
   const [width, height] = placement(id).size;
@@ -35,8 +40,8 @@ function placePuzzle({ id }) {
 export function makeBook(job, { prompts }) {
   const inserts = {
     prompts: prompts.map((name) => element("speech", { id: `say${name}` }, `${name}.mp3`)),
-    flatThings: ["chart", "crayons"].map((id) => scenery(job, id)),
-    tallThings: ["tools", "keepsakes"].map((id) => scenery(job, id)),
+    flatThings: thingsAt(0.3).map((id) => scenery(job, id)),
+    tallThings: thingsAt(0.7).map((id) => scenery(job, id)),
     flagPole: [scenery(job, "pole", "flags/pole.svg", { visible: 0, alpha: 0 })],
     points: [element("progresspoint", GATE, "progresspoint.png"), element("endpoint", {}, "endpoint.png")],
     tracePuzzles: countries.map(tracePuzzle),

@@ -6,7 +6,8 @@ export const DESIGN_SIZE = [1332, 960];
 /** What every screen shape shows. */
 export const ALWAYS_VISIBLE = [26, 105, 1306, 855];
 
-/** What the app draws over the games, on any screen shape. */
+/** What the app draws over the games, on any screen shape: the country's card, and below it the box of its piece. */
+export const COUNTRY_CARD = [0, 180, 252, 401];
 export const PANELS = [0, 180, 278, 610];
 export const BACK_BUTTON = [1134, 0, 1332, 198];
 

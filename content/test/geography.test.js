@@ -8,7 +8,8 @@ import { maskDrawing, projection } from "../geography/continents/make.js";
 import { flagAreas } from "../geography/flags/areas.js";
 import { areaNumbers, groundColours } from "../geography/flags/details.js";
 import { FLAG_SIZE, SCALE, renderReal } from "../geography/flags/real.js";
-import { around, isInTheClear } from "../geography/layout.js";
+import { DESK_THINGS } from "../geography/book.js";
+import { ALWAYS_VISIBLE, BACK_BUTTON, COUNTRY_CARD, around, isInTheClear, overlap } from "../geography/layout.js";
 import { placement } from "../geography/place/placement.js";
 import { assertNoFaults, job, renderMask, shows } from "./puzzles.js";
 
@@ -83,4 +84,32 @@ test("every gap is in the clear, and its piece's picture covers it", () => {
     if (left < piece[0] || top < piece[1] || right > piece[2] || bottom > piece[3]) yield "the piece is cut off";
     if (Math.max(...size) < 200) yield "the piece is too small";
   });
+});
+
+/** The box [left, top, right, bottom] around what a picture paints firmly, leaving out its shadow. */
+function firmBox({ width, height, data }) {
+  const box = [width, height, 0, 0];
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      if (data[(y * width + x) * 4 + 3] < 128) continue;
+      box.splice(0, 4, Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x + 1), Math.max(box[3], y + 1));
+    }
+  }
+  return box;
+}
+
+test("every prop on the desk is whole on every screen shape, however the device tilts, and nothing covers it", () => {
+  const TILT = 20; // the book's padding is 40: a layer of depth 1 slides 20 either way across, and 0 to 20 down
+  const faults = Object.entries(DESK_THINGS).flatMap(([id, depth]) => {
+    const [left, top, right, bottom] = firmBox(job.render(`geography/desk/things.svg#${id}`, { scale: 1 }));
+    const reach = [left - TILT * depth, top, right + TILT * depth, bottom + TILT * depth];
+    const whole = reach[0] >= ALWAYS_VISIBLE[0] && reach[1] >= ALWAYS_VISIBLE[1];
+    const cut = !whole || reach[2] > ALWAYS_VISIBLE[2] || reach[3] > ALWAYS_VISIBLE[3];
+    return [
+      ...(cut ? [`${id} is cut off at ${reach}`] : []),
+      ...(overlap(reach, COUNTRY_CARD) ? [`${id} goes under the country's card`] : []),
+      ...(overlap(reach, BACK_BUTTON) ? [`${id} goes under the back button`] : []),
+    ];
+  });
+  assert.deepEqual(faults, []);
 });
