@@ -1,12 +1,13 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { geoContains } from "d3-geo";
+import { geoBounds, geoContains } from "d3-geo";
 import { allLands, continentShape, countryShape } from "../countries/shapes.js";
-import { CONTINENTS, countries } from "../countries/table.js";
+import { CONTINENTS, countries, pictureSource } from "../countries/table.js";
 import { LANGUAGES, escapeXml } from "../toolkit/api.js";
 import { paintedBox } from "../toolkit/raster.js";
 import { iconsOf, labelOf } from "../worldmap/icons.js";
-import { VIEWS } from "../worldmap/layout.js";
+import { VIEWS, onMap } from "../worldmap/layout.js";
+import { job } from "./puzzles.js";
 
 // Rectangles are [left, top, right, bottom] from the centre of the smallest screen.
 const SCREEN = [-640, -375, 640, 375];
@@ -79,4 +80,66 @@ test("borders are the internationally recognised ones, and neighbours differ in 
   for (const { name, colour, neighbours } of allLands().map((land) => land.properties)) {
     for (const other of neighbours) assert.notEqual(colours.get(other), colour, `${name} and ${other}`);
   }
+});
+
+/**
+ * Which land each firmly painted point of the lower half of an icon's picture lies on, counted: the part that the icon
+ * stands on, whereas its top may well reach over a neighbour. `foot` is the point of the picture at the country's pin.
+ */
+function landsUnder(country, { source, side, foot }, lands) {
+  const { zoom, iconSize } = VIEWS[country.continent];
+  const { width, height, data } = job.render(source, { size: [side, side], scale: 24 / side });
+  const [x, y] = onMap(country.pin);
+  const counts = new Map();
+  for (let row = Math.floor(height / 2); row < height; row++) {
+    for (let column = 0; column < width; column++) {
+      if (data[(row * width + column) * 4 + 3] < 128) continue;
+      const at = [(column + 0.5) / width, (row + 0.5) / height].map((share, axis) => share * side - foot[axis]);
+      const place = onMap.invert([x + (at[0] * iconSize) / zoom / side, y + (at[1] * iconSize) / zoom / side]);
+      const land = lands.find(({ box: [[west, south], [east, north]], shape }) => {
+        const inBox =
+          place[1] >= south && place[1] <= north && (west <= east ? place[0] >= west && place[0] <= east : true);
+        return inBox && geoContains(shape, place);
+      });
+      const name = land?.name ?? "the sea";
+      counts.set(name, (counts.get(name) ?? 0) + 1);
+    }
+  }
+  return counts;
+}
+
+// An icon of this country is wider than the country: whatever its place, it reaches over a neighbour.
+const SMALLER_THAN_ITS_ICON = ["costarica"];
+
+test("each country's icon, done or not, stands more on its own land than on any other", () => {
+  const lands = allLands().map((shape) => ({
+    shape,
+    box: geoBounds(shape),
+    name: shape.properties.id ?? shape.properties.name,
+  }));
+  const pictures = {
+    pointer: () => ({ source: "worldmap/art/pointer.svg", side: 120, foot: [60, 120] }),
+    emblem: ({ emblem }) => ({
+      source: `worldmap/${pictureSource(emblem)}`.replace("worldmap/noto:", "noto:"),
+      side: 128,
+      foot: [64, 134],
+    }),
+  };
+  const astray = countries
+    .filter(({ id }) => !SMALLER_THAN_ITS_ICON.includes(id))
+    .flatMap((country) =>
+      Object.entries(pictures).flatMap(([what, picture]) => {
+        const counts = landsUnder(country, picture(country), lands);
+        const own = counts.get(country.id) ?? 0;
+        const total = [...counts.values()].reduce((sum, count) => sum + count, 0);
+        const rivals = [...counts].filter(
+          ([name, count]) => name !== country.id && name !== "the sea" && count >= own && count >= total / 10,
+        );
+        return rivals.map(
+          ([name, count]) =>
+            `${country.id}'s ${what} lies on ${name} (${Math.round((100 * count) / total)} %, its own ${Math.round((100 * own) / total)} %)`,
+        );
+      }),
+    );
+  assert.deepEqual(astray, []);
 });
