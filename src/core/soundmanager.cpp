@@ -68,18 +68,19 @@ bool SoundManager::directPlayVoiceOff(const std::string& fileName, const std::st
     return true;
 }
 
-void SoundManager::playVoiceOffSequence(std::vector<std::string> ids) {
+void SoundManager::playVoiceOffSequence(std::vector<std::string> ids, Owner& owner) {
     stopVoiceOff();
     pVoiceOffSequence = std::move(ids);
     pIndex = 0;
-    nextVoiceOff();
+    nextVoiceOff(owner);
 }
 
-void SoundManager::nextVoiceOff() {
+void SoundManager::nextVoiceOff(Owner& owner) {
     if (pIndex >= pVoiceOffSequence.size() || !config.getVoiceOn()) return;
+    // The owner holds the step to the next prompt, so that it is cancelled when the owner goes.
     audio.play(getHandlerById(pVoiceOffSequence[pIndex++]), {.channel = pVoiceOffChannel}, owner,
-               [this](const SoundEnd& end) {
-                   if (end.completed) nextVoiceOff();
+               [this, &owner](const SoundEnd& end) {
+                   if (end.completed) nextVoiceOff(owner);
                });
 }
 

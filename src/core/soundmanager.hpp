@@ -59,8 +59,9 @@ public:
     bool directPlayVoiceOff(const std::string& fileName, const std::string& folder = "resource/speech/",
                             Force force = Force::Yes, const std::optional<std::string>& language = {});
 
-    /// One after the other, until one of them is stopped.
-    void playVoiceOffSequence(std::vector<std::string> ids);
+    /// One after the other, until one of them is stopped or `owner` goes: a sequence that a screen started does not
+    /// go on speaking on the next one.
+    void playVoiceOffSequence(std::vector<std::string> ids, Owner& owner);
     void stopVoiceOff() { audio.stop(pVoiceOffChannel); }
     void pauseVoiceOff() { audio.pause(pVoiceOffChannel); }
     void resumeVoiceOff();
@@ -79,7 +80,7 @@ private:
     };
 
     void playReported(SoundRef sound, int channel, int loops);
-    void nextVoiceOff();
+    void nextVoiceOff(Owner& owner);
 
     Audio& audio;
     const Config& config;

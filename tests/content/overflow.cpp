@@ -109,7 +109,7 @@ std::optional<std::string> OverflowFinder::faultOf(Nodes nodes, std::size_t inde
     const std::vector<Box> lines = inkOf(text);
     if (lines.empty()) return std::nullopt;
     if (breaksAWord(text)) return "breaks a word";
-    const float em = text.options().fontSize * text.toContent().magnification();
+    const float em = text.options().size() * text.toContent().magnification();
     if (em < kSmallestEm) return fmt::format("is only {:.1f} units high", em);
 
     const Nodes behind = nodes.first(index);

@@ -52,17 +52,25 @@ TEST_F(Sounds, OnlyAForcedPromptInterruptsAnother) {
     EXPECT_THAT(ends, ElementsAre(false, false, true));
 }
 
-TEST_F(Sounds, ASequencePlaysInTurnUnreportedUntilItIsInterrupted) {
-    sounds.playVoiceOffSequence({"a", "b", "c"});
+TEST_F(Sounds, ASequencePlaysInTurnUnreportedUntilItIsInterruptedOrItsOwnerGoes) {
+    sounds.playVoiceOffSequence({"a", "b", "c"}, owner);
     driver.wait(2s);
     EXPECT_EQ(started(), "abc");
     EXPECT_TRUE(ends.empty());
 
-    sounds.playVoiceOffSequence({"a", "b", "c"});
+    sounds.playVoiceOffSequence({"a", "b", "c"}, owner);
     driver.wait(700ms);
     sounds.playVoiceOff("a", Force::Yes);
     driver.wait(2s);
     EXPECT_EQ(started(), "aba");
+
+    {
+        Owner screen;
+        sounds.playVoiceOffSequence({"a", "b", "c"}, screen);
+        driver.wait(700ms);
+    }
+    driver.wait(2s);
+    EXPECT_EQ(started(), "ab"); // The prompt under way is finished.
 }
 
 TEST_F(Sounds, ExclusiveEffectsDoNotOverlapAndOnlyPermanentSoundsOutliveDispose) {

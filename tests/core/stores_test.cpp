@@ -65,19 +65,21 @@ TEST_F(Stores, ADamagedFileIsSetAsideAndTheAppGoesOnWithDefaults) {
 }
 
 TEST_F(Stores, ProgressOnlyGrowsSurvivesARestartAndKeepsUnknownKeys) {
-    setDocument("progress.json",
-                R"({"version": 2, "pProgress": {"peru": {"completed": "yes", "stars": 3}, "mali": 1}})");
+    setDocument("progress.json", R"({"version": 2, "pProgress": {"peru": {"completed": "yes", "stars": 3}, "mali": 1,)"
+                                 R"( "chad": {"completed": true, "sticker": "LATER"}}})");
     driver.restart();
     ProgressManager& progress = app().gProgressManager;
-    EXPECT_EQ(progress.getStickerStatus("peru"), StickerStatus::NotAchieved);
+    EXPECT_EQ(progress.getStickerStatus("peru"), sticker::kNotAchieved);
+    EXPECT_EQ(progress.getStickerStatus("chile"), sticker::kNotAchieved);
+    EXPECT_EQ(progress.getStickerStatus("chad"), "LATER"); // neither to be placed nor shown as placed
     EXPECT_FALSE(progress.placeSticker("spain"));
     progress.completeGame("peru");
     progress.completeGame("mali");
     EXPECT_TRUE(progress.placeSticker("mali"));
 
     driver.restartAfterKill();
-    EXPECT_EQ(app().gProgressManager.getStickerStatus("peru"), StickerStatus::Achieved);
-    EXPECT_EQ(app().gProgressManager.getStickerStatus("mali"), StickerStatus::Placed);
+    EXPECT_EQ(app().gProgressManager.getStickerStatus("peru"), sticker::kAchieved);
+    EXPECT_EQ(app().gProgressManager.getStickerStatus("mali"), sticker::kPlaced);
     EXPECT_THAT(document("progress.json"), testing::AllOf(HasSubstr(R"("version":2)"), HasSubstr(R"("stars":3)")));
 }
 

@@ -95,14 +95,21 @@ TEST(Opening, ThePrivacyPolicyOpensOnlyForWhoeverPassesTheGate) {
     EXPECT_THAT(driver.log().missing, IsEmpty());
 }
 
-TEST(Opening, TheSecondGateWorksFromItsOwnLayout) {
+TEST(Opening, TheSecondGateWorksFromItsOwnLayoutAndDarkensTheScreenAroundItsCentre) {
     Driver driver({.startScene = scene::kCopyright});
     driver.waitForScene(scene::kCopyright);
-    Group& designArea = driver.engine().scenes.current()->view.addGroup(designOrigin(driver.engine().screen.size()));
+    const Vec2 aside{40, 30};
+    Group& designArea =
+        driver.engine().scenes.current()->view.addGroup(designOrigin(driver.engine().screen.size()) + aside);
     ParentalGate* gate = ParentalGate::create(driver.app(), designArea, kCoreGate);
     ASSERT_NE(gate, nullptr);
     int passes = 0;
     gate->show([&] { ++passes; });
+    const std::vector<drive::Node> rects = driver.findAll({.kind = "rect"});
+    const auto backdrop =
+        std::ranges::find(rects, Size{1334, 960}, [](const drive::Node& node) { return node.bounds.size(); });
+    ASSERT_NE(backdrop, rects.end());
+    EXPECT_EQ(backdrop->bounds.centre(), driver.engine().screen.centre());
     driver.tap({.item = "closebutton"});
     EXPECT_FALSE(gate->visible);
     gate->show([&] { ++passes; });

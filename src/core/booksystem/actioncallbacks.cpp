@@ -72,7 +72,7 @@ void playFX(Call call) {
 void playVoiceOffSequence(Call call) {
     std::vector<std::string> ids(call.action.params.size());
     for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = call.action.text(i);
-    call.app.gSoundManager.playVoiceOffSequence(std::move(ids));
+    call.app.gSoundManager.playVoiceOffSequence(std::move(ids), call.manager.owner());
 }
 
 void startGame(Call call) {

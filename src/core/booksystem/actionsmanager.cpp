@@ -4,6 +4,8 @@
 #include "core/booksystem/actioncallbacks.hpp"
 #include "core/booksystem/itembuilder.hpp"
 
+#include <set>
+
 namespace pimbella {
 
 ActionsManager::ActionsManager(App& app) : Scope(app.engine.clock), app(app) {}
@@ -43,37 +45,51 @@ SequenceTask ActionsManager::createTask(const XmlNode& element) {
 }
 
 void ActionsManager::enableActions() {
-    for (const Binding& action : pActions) listen(*action.source, action.record);
+    // One listener for each event of a source runs its actions in order. An action that leaves the scene silences
+    // the listeners, and the actions after it must still run.
+    std::set<std::pair<const SceneItem*, std::string_view>> heard;
+    for (const Binding& action : pActions) {
+        if (!heard.emplace(action.source, action.record.event).second) continue;
+        std::vector<ActionRecord> records;
+        for (const Binding& other : pActions) {
+            if (other.source == action.source && other.record.event == action.record.event) {
+                records.push_back(other.record);
+            }
+        }
+        listen(*action.source, std::move(records));
+    }
 }
 
-void ActionsManager::listen(SceneItem& source, const ActionRecord& record) {
+void ActionsManager::listen(SceneItem& source, std::vector<ActionRecord> records) {
     if (!source.pDisplayGroup) return;
-    const auto consume = [this, record](const auto& /*input*/) {
-        processEvent(record);
+    DisplayObject& object = *source.pDisplayGroup;
+    const std::string event = records.front().event;
+    const auto run = [this, records = std::move(records)] {
+        for (const ActionRecord& record : records) processEvent(record);
+    };
+    const auto consume = [run](const auto& /*input*/) {
+        run();
         return true;
     };
-    if (record.event == "touch") {
-        source.pDisplayGroup->onTouch(*this, consume);
-    } else if (record.event == "tap") {
-        source.pDisplayGroup->onTap(*this, consume);
+    if (event == "touch") {
+        object.onTouch(*this, consume);
+    } else if (event == "tap") {
+        object.onTap(*this, consume);
     } else {
-        source.onEvent.connect(*this, [this, record](std::string_view event) {
-            if (event == record.event) processEvent(record);
+        object.addEventListener(*this, [run, event](const Event& sent) {
+            if (sent.name == event) run();
         });
     }
 }
 
 void ActionsManager::disableActions() {
     for (const Binding& action : pActions) {
-        action.source->onEvent.clear();
         if (action.source->pDisplayGroup) action.source->pDisplayGroup->clearListeners();
     }
 }
 
 void ActionsManager::processEvent(const ActionRecord& record) {
-    for (const std::string& id : record.affected) {
-        if (!closed()) runCallback({app, *this, record, getItemById(id)});
-    }
+    for (const std::string& id : record.affected) runCallback({app, *this, record, getItemById(id)});
 }
 
 SceneItem* ActionsManager::getItemById(std::string_view id) const {

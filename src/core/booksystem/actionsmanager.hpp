@@ -30,7 +30,12 @@ public:
     void stopSequence(const std::string& id);
     void stopAllSequences();
 
-    /// Nothing runs after this, not even the rest of the task or the action that led to it.
+    /// What the actions start that goes on by itself, such as a voice-over sequence, belongs to this, and ends with
+    /// the visit of the scene.
+    Owner& owner() { return *this; }
+
+    /// Cancels every pending wait of the sequences and forgets the targets and the actions. The actions that are
+    /// running still finish, without targets: a sound that they play still plays.
     void destroy();
 
 private:
@@ -43,7 +48,7 @@ private:
     void addSequence(const XmlNode& element);
     SequenceTask createTask(const XmlNode& element);
     Sequence* findSequence(const std::string& id);
-    void listen(SceneItem& source, const ActionRecord& record);
+    void listen(SceneItem& source, std::vector<ActionRecord> records);
 
     App& app;
     std::vector<SceneItem*> pItems;

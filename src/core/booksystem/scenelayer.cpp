@@ -68,8 +68,14 @@ SceneItem* SceneLayer::parseItem(const XmlNode& element, Group& parent, const Sc
 }
 
 SceneItem* SceneLayer::findItem(std::string_view id) const {
+    const auto position = getItemPosition(id);
+    return position ? pItems[*position - 1].get() : nullptr;
+}
+
+std::optional<std::size_t> SceneLayer::getItemPosition(std::string_view id) const {
     const auto found = std::ranges::find_if(pItems, [id](const auto& item) { return item->pId == id; });
-    return found == pItems.end() ? nullptr : found->get();
+    if (found == pItems.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - pItems.begin()) + 1;
 }
 
 DisplayObject* SceneLayer::object(std::string_view id) const {
@@ -84,6 +90,7 @@ void SceneLayer::move(float delta, Axis axis, Vec2 offsets) {
 }
 
 void SceneLayer::dispatchOnLoadEvent() {
+    dispatchEvent({.name = "onLoad"});
     for (const auto& item : pItems) item->dispatchEvent("onLoad");
 }
 

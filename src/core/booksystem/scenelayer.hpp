@@ -29,12 +29,16 @@ public:
         return dynamic_cast<T*>(findItem(id));
     }
 
+    /// Where `getItemById` finds its item among all the items, groups before their children, counted from 1.
+    std::optional<std::size_t> getItemPosition(std::string_view id) const;
+
     /// That item's root object, or null.
     DisplayObject* object(std::string_view id) const;
 
     /// Parallax: shifts the resting position by `delta`, and the layer from there by `offsets`, both times its depth.
     void move(float delta, Axis axis, Vec2 offsets);
 
+    /// Sends "onLoad" to the layer, then to each item.
     void dispatchOnLoadEvent();
     void pause();
 

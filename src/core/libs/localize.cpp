@@ -64,7 +64,7 @@ void Localize::fontSubstitution(Fonts& fonts, std::vector<FontSubstitution> rule
         for (const FontSubstitution& rule : rules) {
             if (rule.language != pCurrentLanguage || rule.originalFont != options.font) continue;
             options.font = rule.replacementFont;
-            options.fontSize *= kReplacementScale;
+            if (options.fontSize) *options.fontSize *= kReplacementScale;
         }
     };
 }

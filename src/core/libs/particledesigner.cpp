@@ -5,9 +5,24 @@
 
 namespace pimbella {
 
-std::optional<EmitterConfig> loadEmitterConfig(const Files& files, const FileRef& file) {
-    const auto description = loadJson(files, file);
+EmitterOverrides colourOverrides(Color color) {
+    EmitterOverrides fields = Json::object();
+    for (const char* moment : {"start", "finish"}) {
+        const std::string prefix = std::string(moment) + "Color";
+        fields[prefix + "Red"] = color.r;
+        fields[prefix + "Green"] = color.g;
+        fields[prefix + "Blue"] = color.b;
+    }
+    return fields;
+}
+
+std::optional<EmitterConfig> loadEmitterConfig(const Files& files, const FileRef& file,
+                                               const EmitterOverrides& overrides) {
+    auto description = loadJson(files, file);
     if (!description) return std::nullopt;
+    if (description->is_object() && overrides.is_object()) {
+        for (const auto& [field, value] : overrides.items()) (*description)[field] = value;
+    }
     EmitterConfig config = parseEmitterConfig(*description);
     if (!contains(config.texture.name, "/")) {
         config.texture = {file.name.substr(0, file.name.rfind('/') + 1) + config.texture.name, file.root};
@@ -16,13 +31,8 @@ std::optional<EmitterConfig> loadEmitterConfig(const Files& files, const FileRef
 }
 
 Emitter& newEmitter(Group& parent, const FileRef& file, Vec2 at, const EmitterOverrides& overrides) {
-    EmitterConfig config = loadEmitterConfig(parent.engine().files, file).value_or(EmitterConfig{});
-    if (overrides.color) {
-        config.startColor.value = overrides.color->withAlpha(config.startColor.value.a);
-        config.finishColor.value = overrides.color->withAlpha(config.finishColor.value.a);
-    }
-    config.angle.value = overrides.angle.value_or(config.angle.value);
-    auto& emitter = parent.add<Emitter>(std::move(config));
+    auto& emitter =
+        parent.add<Emitter>(loadEmitterConfig(parent.engine().files, file, overrides).value_or(EmitterConfig{}));
     emitter.moveTo(at);
     return emitter;
 }

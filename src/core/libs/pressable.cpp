@@ -19,7 +19,9 @@ void makePressable(DisplayObject& object, Press press) {
             if (!press.action) return true;
             pending.cancel(); // of another finger on the same button
             if (press.actionDelay > 0ms) {
-                pending = object.after(press.actionDelay, press.action);
+                pending = object.after(press.actionDelay, [&object, action = press.action] {
+                    if (object.reachable()) action();
+                });
             } else {
                 press.action();
             }

@@ -18,6 +18,9 @@ struct Press {
 };
 
 /// Makes an object squash under a finger and spring back when let go. It consumes its touches, but not taps.
+///
+/// A delayed action is dropped when the time comes and the object could no longer be touched: it was hidden, or an
+/// overlay opened over it. The child meant what was on screen when they pressed.
 void makePressable(DisplayObject& object, Press press);
 
 /// The same, with the sound manager's "tap" on release.

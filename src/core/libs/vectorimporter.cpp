@@ -19,7 +19,12 @@ std::vector<float> numbersOf(const Json& list) {
 std::optional<Color> colorOf(const Json& list) {
     const std::vector<float> c = numbersOf(list);
     if (c.size() < 3) return std::nullopt;
-    return Color{c[0] / 255, c[1] / 255, c[2] / 255, c.size() > 3 ? c[3] : 1};
+    return Color{c[0], c[1], c[2], c.size() > 3 ? c[3] : 1};
+}
+
+void toUnitRange(Json& shape, const char* colour) {
+    if (!shape.contains(colour) || !colorOf(shape[colour])) return;
+    for (std::size_t i = 0; i < 3; ++i) shape[colour][i] = shape[colour][i].get<float>() / 255;
 }
 
 /// A segment is its start, its control points if it is a curve, and its end.
@@ -54,9 +59,9 @@ std::optional<ShapeData> parseShape(const Json& entries, const VectorOptions& op
 
     shape.closed = shape.points.front() == shape.points.back();
     if (!shape.closed && options.makeOpenShapesLines) shape.properties.erase("fill");
-    shape.fill = colorOf(memberOf(shape.properties, "fill"));
-    shape.stroke = colorOf(memberOf(shape.properties, "stroke"));
-    shape.isLine = !shape.fill || shape.points.size() == 2;
+    toUnitRange(shape.properties, "fill");
+    toUnitRange(shape.properties, "stroke");
+    shape.isLine = !shape.fill() || shape.points.size() == 2;
     if (shape.closed) shape.points.pop_back();
     shape.bounds = Box::around(shape.points);
     return shape;
@@ -69,11 +74,19 @@ Shape& addShape(Group& group, const ShapeData& data) {
         return group.addLine(points, 1);
     }
     Polygon& polygon = group.addPolygon(data.points, data.bounds.centre());
-    polygon.fill.color = data.fill.value_or(kClear);
+    polygon.fill.color = data.fill().value_or(kClear);
     return polygon;
 }
 
 } // namespace
+
+std::optional<Color> ShapeData::fill() const {
+    return colorOf(memberOf(properties, "fill"));
+}
+
+std::optional<Color> ShapeData::stroke() const {
+    return colorOf(memberOf(properties, "stroke"));
+}
 
 std::vector<ShapeData> parseVectorDrawing(const Json& file, const VectorOptions& options) {
     std::vector<ShapeData> shapes;
@@ -94,8 +107,8 @@ VectorDrawing::VectorDrawing(Engine& engine, const FileRef& file, const VectorOp
     alpha = options.alpha;
     for (ShapeData& data : parseVectorDrawing(loadJson(engine.files, file).value_or(Json()), options)) {
         Shape& shape = addShape(*this, data);
-        if (data.stroke)
-            shape.setStroke(numberOf(data.properties, "strokeWidth") * options.strokeWidthScalar, *data.stroke);
+        if (const auto stroke = data.stroke())
+            shape.setStroke(numberOf(data.properties, "strokeWidth") * options.strokeWidthScalar, *stroke);
         shape.alpha = numberOf(data.properties, "opacity", alpha * 100) / 100;
         bounds.include(data.bounds);
         parts.push_back({&shape, std::move(data)});

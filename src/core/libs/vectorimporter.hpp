@@ -16,12 +16,16 @@ struct VectorOptions {
 /// One shape of a drawing file, with its curves flattened.
 struct ShapeData {
     std::vector<Vec2> points;
-    Json properties = Json::object(); ///< Every field of the shape but its segments, such as "colorId".
-    std::optional<Color> fill;
-    std::optional<Color> stroke;
+    /// Every field of the shape but its segments, such as "colorId". The first three numbers of "fill" and "stroke"
+    /// are turned from 0-255 into 0-1; any others stay as they are.
+    Json properties = Json::object();
     bool isLine = false;
     bool closed = false;
     Box bounds;
+
+    // From the properties; nothing when a colour is absent or has fewer than three numbers.
+    std::optional<Color> fill() const;
+    std::optional<Color> stroke() const;
 };
 
 /// The shapes that have at least two points, in the order of the file. What is malformed is passed over.

@@ -30,12 +30,12 @@ ParentalGate* ParentalGate::create(App& app, Group& parent, const GateStyle& sty
 ParentalGate::ParentalGate(Engine& engine, App& app, const XmlNode& layout, const GateStyle& style)
     : Group(engine), app(app), style(style),
       pSceneLayer(add<SceneLayer>(app, layout.name() == "layer" ? layout : layout.child("layer"),
-                                  LayerSource{style.folder, layout.text("id")})) {
+                                  LayerSource{style.folder, layout.text("id")})),
+      backdrop(addRect(kBackdropSize, kDesignCentre, kBlack.withAlpha(0.8F))) {
     visible = false;
     pSceneLayer.moveTo({});
-
-    // The design area's centre is the screen's too, so this covers everything between the side bars.
-    Rect& backdrop = addRect(kBackdropSize, kDesignCentre, kBlack.withAlpha(0.8F));
+    // Where the parent is the design area, its centre is the screen's too, so this covers everything between the
+    // side bars.
     backdrop.toBack().swallowInput();
 
     for (const char* word : kWords) pStringNumbers.push_back(app._.t(word));
@@ -57,6 +57,9 @@ void ParentalGate::wire(const std::string& id, std::function<void()> action) {
 
 void ParentalGate::show(std::function<void()> onPassed) {
     pListener = std::move(onPassed);
+    // The content centre is a point of the screen, found wherever the parent lies. Its numbers alone, read in the
+    // parent's design-area units, would leave a strip of a wide screen uncovered and open to touches.
+    if (style.backdropOnContentCentre) backdrop.moveTo(contentToLocal(engine().screen.centre()));
     reset();
     visible = true;
 }

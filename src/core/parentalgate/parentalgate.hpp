@@ -12,10 +12,11 @@ class SimpleText;
 struct GateStyle {
     const char* folder;
     bool tapThroughSoundManager;
+    bool backdropOnContentCentre; ///< Else on the design area's centre, in the parent's units.
 };
 
-inline constexpr GateStyle kSplashGate{"resource/parentalgate/", false};
-inline constexpr GateStyle kCoreGate{"core/parentalgate/images/", true};
+inline constexpr GateStyle kSplashGate{"resource/parentalgate/", false, false};
+inline constexpr GateStyle kCoreGate{"core/parentalgate/images/", true, true};
 
 /// Stands between the child and what is meant for grown-ups: it spells out four digits in words, and lets through
 /// whoever taps them in order. Its parent must be in design-area coordinates.
@@ -41,6 +42,7 @@ private:
     App& app;
     GateStyle style;
     SceneLayer& pSceneLayer;
+    Rect& backdrop;
     std::array<SimpleText*, kDigits> pNumbers{};
     std::vector<std::string> pStringNumbers;
     std::array<int, kDigits> pSolution{};

@@ -59,14 +59,15 @@ bool ProgressManager::isGameCompleted(const std::string& country) {
 }
 
 StickerStatus ProgressManager::getStickerStatus(const std::string& country) {
-    if (!isGameCompleted(country)) return StickerStatus::NotAchieved;
-    return textOf(memberOf(records(), country), "sticker") == "PLACED" ? StickerStatus::Placed
-                                                                       : StickerStatus::Achieved;
+    if (!isGameCompleted(country)) return sticker::kNotAchieved;
+    const Json& stored = memberOf(memberOf(records(), country), "sticker");
+    if (stored.is_null()) return sticker::kAchieved;
+    return stored.is_string() ? stored.get<std::string>() : stored.dump();
 }
 
 bool ProgressManager::placeSticker(const std::string& country) {
     if (!memberOf(records(), country).is_object()) return false;
-    records()[country]["sticker"] = "PLACED";
+    records()[country]["sticker"] = sticker::kPlaced;
     save();
     return true;
 }

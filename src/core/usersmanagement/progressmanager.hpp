@@ -4,7 +4,14 @@
 
 namespace pimbella {
 
-enum class StickerStatus { NotAchieved, Achieved, Placed };
+/// Where a country's sticker is: not earned, earned, or once earned whatever the record holds, normally "PLACED".
+using StickerStatus = std::string;
+
+namespace sticker {
+inline constexpr const char* kNotAchieved = "NOTACHIEVED";
+inline constexpr const char* kAchieved = "ACHIEVED";
+inline constexpr const char* kPlaced = "PLACED";
+} // namespace sticker
 
 /// Remembers which countries are finished and which stickers are in the album. Every change rewrites its file, and
 /// keys that it does not know stay in it.

@@ -25,6 +25,15 @@ bool DisplayObject::isInside(const Group& ancestor) const {
     return this == &ancestor || (parent_ != nullptr && parent_->isInside(ancestor));
 }
 
+bool DisplayObject::reachable() const {
+    const DisplayObject* object = this;
+    for (; object != nullptr; object = object->parent_) {
+        if (object->removed() || !object->touchable || !(object->visible || object->hitTestable)) return false;
+        if (object == &engine_.stage) return true;
+    }
+    return false;
+}
+
 DisplayObject& DisplayObject::toFront() {
     if (parent_ != nullptr) parent_->raise(*this);
     return *this;
@@ -135,6 +144,11 @@ void DisplayObject::swallowInput() {
 void DisplayObject::clearListeners() {
     touches_.clear();
     taps_.clear();
+    events_.clear();
+}
+
+Connection DisplayObject::addEventListener(Owner& owner, EventListener listener) {
+    return removed() ? Connection{} : events_.connect(owner, std::move(listener));
 }
 
 void DisplayObject::takeFocus(const Touch& touch) {

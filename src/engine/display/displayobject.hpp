@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/transform.hpp"
+#include "engine/display/event.hpp"
 #include "engine/display/handle.hpp"
 #include "engine/display/tween.hpp"
 #include "engine/input/events.hpp"
@@ -37,6 +38,7 @@ class DisplayObject : public Scope {
 public:
     using TouchListener = std::function<bool(const Touch&)>;
     using TapListener = std::function<bool(const Tap&)>;
+    using EventListener = std::function<void(const Event&)>;
 
     explicit DisplayObject(Engine& engine);
     virtual ~DisplayObject();
@@ -64,6 +66,10 @@ public:
     Group* parent() const { return parent_; }
     virtual Group* asGroup() { return nullptr; }
     bool isInside(const Group& ancestor) const;
+
+    /// Whether a touch could reach the object now: it is on the stage, and neither it nor any group that holds it is
+    /// hidden (unless hit-testable) or untouchable. An open overlay makes the scene beneath it untouchable.
+    bool reachable() const;
     DisplayObject& toFront();
     DisplayObject& toBack();
     void remove();
@@ -100,8 +106,13 @@ public:
     void swallowTouches();
     void swallowTaps();
     void swallowInput();
+    /// Forgets every listener: of touches, of taps and of events.
     void clearListeners();
     bool listens() const { return !touches_.empty() || !taps_.empty(); }
+
+    // Named events, which code sends to the object. A listener lasts as long as the object and its owner.
+    Connection addEventListener(Owner& owner, EventListener listener);
+    void dispatchEvent(const Event& event) { events_.emit(event); }
 
     void takeFocus(const Touch& touch);
     void releaseFocus(const Touch& touch);
@@ -136,6 +147,7 @@ private:
     Vec2 maskOffset_;
     InputSignal<Touch> touches_;
     InputSignal<Tap> taps_;
+    Signal<const Event&> events_;
     std::vector<std::shared_ptr<void>> companions_;
     mutable std::shared_ptr<const void> life_;
 };

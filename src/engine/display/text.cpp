@@ -48,7 +48,7 @@ void Text::draw(Canvas& canvas, const DrawState& state) const {
     const Box bounds = localBounds();
     if (state.transform.apply(bounds).intersection(state.clip).empty()) return;
 
-    const int wanted = pixelsPerEmFor(options_.fontSize, canvas.pixelsPerUnit(), state.transform.magnification());
+    const int wanted = pixelsPerEmFor(options_.size(), canvas.pixelsPerUnit(), state.transform.magnification());
     if (wanted != pixelsPerEm_) {
         pixelsPerEm_ = wanted;
         pictures_.clear();
@@ -56,7 +56,7 @@ void Text::draw(Canvas& canvas, const DrawState& state) const {
             pictures_.push_back(engine().fonts.picture(*layout_.face, line.text, wanted));
     }
 
-    const float unitsPerPixel = options_.fontSize / static_cast<float>(wanted);
+    const float unitsPerPixel = options_.size() / static_cast<float>(wanted);
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
         if (!pictures_[i]) continue;
         const float lineWidth = layout_.lines[i].width;

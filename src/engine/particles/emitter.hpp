@@ -11,6 +11,8 @@ class Emitter : public DisplayObject {
 public:
     Emitter(Engine& engine, EmitterConfig config);
 
+    const EmitterConfig& config() const { return config_; }
+
     /// Goes on after a pause; otherwise emits for the whole duration from now.
     void start();
 

@@ -69,7 +69,9 @@ void Skeleton::sendEvents() {
     // A listener that answers every event with a new animation would never let the frame end.
     constexpr int kMostEvents = 1000;
     for (int sent = 0; const auto event = animator_.nextEvent(); ++sent) {
-        if (!removed() && sent < kMostEvents) onEvent.emit(*event);
+        if (removed() || sent >= kMostEvents) continue;
+        onEvent.emit(*event);
+        afterEvent.emit(*event);
     }
     sending_ = false;
 }

@@ -18,6 +18,10 @@ public:
     /// with `End`, it is the event that names the animation that ended, not `getCurrentAnimation`.
     Signal<const SkeletonEvent&> onEvent;
 
+    /// Hears each event once every listener of `onEvent` has: for what the figure does of itself in answer, such as
+    /// a sound that an event names.
+    Signal<const SkeletonEvent&> afterEvent;
+
     /// Replaces the track's animation and empties its queue. An unknown name is logged.
     void setAnimation(int track, std::string_view animation, bool loop);
     void addAnimation(int track, std::string_view animation, bool loop, Millis delay = 0ms);

@@ -57,7 +57,7 @@ TextLayout Fonts::layOut(const TextOptions& options) {
     TextLayout layout{.face = faceNamed(options.font), .size = {options.width, 0}};
     if (layout.face == nullptr) return layout;
     const auto widthOf = [&](std::string_view line) {
-        return layout.face->widthOf(std::string(line)) * options.fontSize;
+        return layout.face->widthOf(std::string(line)) * options.size();
     };
     const auto fits = [&](std::string_view line) { return options.width <= 0 || widthOf(line) <= options.width; };
 
@@ -74,7 +74,7 @@ TextLayout Fonts::layOut(const TextOptions& options) {
     }
 
     if (options.width <= 0) layout.size.width = std::ranges::max(layout.lines, {}, &TextLine::width).width;
-    layout.lineHeight = layout.face->lineHeight() * options.fontSize;
+    layout.lineHeight = layout.face->lineHeight() * options.size();
     layout.size.height = layout.lineHeight * static_cast<float>(layout.lines.size());
     return layout;
 }

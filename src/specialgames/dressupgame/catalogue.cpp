@@ -70,7 +70,7 @@ Catalogue readCatalogue(const XmlNode& game) {
 
 std::vector<SlotChange> changesToWear(const std::string& category, const Garment& garment) {
     std::vector<SlotChange> changes;
-    if (category == "dresses") changes = {{"shirtsfront"}, {"shirtsback"}, {"pantsfront"}, {"pantsback"}};
+    if (category == "dresses") changes = {{"shirtsfront"}, {"pantsfront"}};
     if (category == "shirts" || category == "pants") changes = {{"dressesfront"}, {"dressesback"}};
     changes.push_back({category + "back", garment.back});
     changes.push_back({category + "front", garment.front, WithSound::Yes});

@@ -23,7 +23,8 @@ constexpr int kEmitters = 5;
 Bottle::Bottle(Engine& engine, Group& shelf, const Condiment& condiment, std::function<void(Property)> onShake)
     : Group(engine), shelf(shelf), condiment(condiment), onShake(std::move(onShake)) {
     for (int i = 0; i < kEmitters; ++i) {
-        pEmitters.push_back(&newEmitter(*this, imagePath(condiment.emitter), kNozzle, {.color = condiment.color}));
+        pEmitters.push_back(
+            &newEmitter(*this, imagePath(condiment.emitter), kNozzle, colourOverrides(condiment.color)));
         pEmitters.back()->stop();
     }
     addImage(imagePath(fmt::format("uppershelf/{}.png", condiment.pId)), kPicture).touchable = false;

@@ -8,7 +8,7 @@ namespace pimbella::cooking {
 inline constexpr Color kDefaultJuice = Color::hex(0xdd0000);
 
 /// One of the game's particle effects, which removes itself when it has played out.
-Emitter& addBurst(Group& parent, std::string_view effect, Vec2 at, const EmitterOverrides& overrides = {});
+Emitter& addBurst(Group& parent, std::string_view effect, Vec2 at, const EmitterOverrides& overrides = Json::object());
 /// The endless steam over a hot station.
 Emitter& addSteam(Group& parent, Vec2 at);
 

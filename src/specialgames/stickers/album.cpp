@@ -67,9 +67,9 @@ void Album::addStickers() {
     strip.moveTo(centre + kStripCentre);
     for (const StickerEntry& entry : std::views::reverse(entries)) {
         const StickerStatus status = app.gProgressManager.getStickerStatus(entry.id);
-        anyEarned |= status != StickerStatus::NotAchieved;
-        if (status == StickerStatus::Achieved) strip.append(entry);
-        if (status != StickerStatus::Placed) continue;
+        anyEarned |= status != sticker::kNotAchieved;
+        if (status == sticker::kAchieved) strip.append(entry);
+        if (status != sticker::kPlaced) continue;
         Sticker& sticker = *placed.emplace_back(&pageLayer->add<Sticker>(entry));
         sticker.moveTo(spotOf(sticker));
     }

@@ -109,6 +109,17 @@ TEST_F(BookScenes, SetAndQueueASkeletonsAnimationsAndHearItsEvents) {
     EXPECT_EQ(heard(), "a"); // It loops, and each round ends with an event.
 }
 
+TEST_F(BookScenes, HearASkeletonsSoundEventBeforeItsSoundStarts) {
+    addSound("resource/common/sound/x.mp3");
+    addResource("book/doll.atlas", "\np.png\nsize: 4,4\nbody\n  xy: 0, 0\n  size: 4, 4\n");
+    addResource("book/doll.json", R"({"bones": [{"name": "root"}], "events": {"playFX": {}}, "animations": {
+        "idle": {"bones": {"root": {"translate": [{}, {"time": 1}]}}, "events": [{"time": 0.1, "name": "playFX", "string": "x"}]}}})");
+    open(">" + layer(R"~(<item type="spineobject" id="doll" skeletonfile="doll.json" atlasfile="doll.atlas"
+                               imagespath="" actions="spine:(playFX,[],[a])"/>)~"));
+    driver.wait(200ms);
+    EXPECT_EQ(heard(), "a x");
+}
+
 TEST_F(BookScenes, ReportFaultyActionsAndGoOn) {
     open(">" + layer(picture("plain") +
                      picture("it",
@@ -122,15 +133,16 @@ TEST_F(BookScenes, ReportFaultyActionsAndGoOn) {
     EXPECT_EQ(heard(), "a");
 }
 
-TEST_F(BookScenes, AreBuiltAfreshWhenATaskEntersThemAgainAndTheOldVisitFallsSilent) {
+TEST_F(BookScenes, AreBuiltAfreshWhenATaskEntersThemAgainAndOnlyTheOldVisitsActionsUnderWayFinish) {
     open(R"~(actions="enterScene:(playFX,[],[a])"><sequences><sequence id="go">
-        <task actions="x:(gotoScene,[],[one]);x:(playFX,[],[b])"/><task time="50" actions="x:(playFX,[],[b])"/>
-        </sequence></sequences>)~" +
-         layer(picture("it", R"~(actions="tap:(playSequence,[],[go]);tap:(playFX,[],[b])")~")));
+        <task actions="x:(gotoScene,[],[one]);x:(playFX,[],[b]);x:(hide,[it])"/>
+        <task time="50" actions="x:(playFX,[],[a])"/></sequence></sequences>)~" +
+         layer(picture("it", R"~(actions="tap:(playSequence,[],[go]);tap:(playFX,[],[b]);tap:(playFX,[],[b])")~")));
     driver.tap({.item = "it"});
     EXPECT_EQ(driver.scene(), scene::kBookLoading);
     driver.waitForScene(scene::kBookScene);
-    EXPECT_EQ(heard(), "a a");
+    driver.wait(1s);
+    EXPECT_EQ(heard(), "a b b b a"); // The first visit's "a", then what was under way, then the new visit's.
     EXPECT_EQ(driver.findAll({.item = "it"}).size(), 1);
 }
 

@@ -1,6 +1,7 @@
 #include "core/booksystem/sceneitems/games/countrypanels.hpp"
 #include "core/booksystem/sceneitems/games/tracerules.hpp"
 #include "core/booksystem/smallbook.hpp"
+#include "core/libs/instructions/tap.hpp"
 
 // What the games offer beyond what the geography book uses; the journeys play the rest.
 namespace pimbella {
@@ -30,6 +31,54 @@ TEST(TraceRules, JudgeAHeadingOnlyAfterAWhileAndAllowARightAngle) {
     EXPECT_FALSE(isHeadingAway(leftwards, 31, {0, 100}));
     EXPECT_FALSE(isHeadingAway(leftwards, 30, {1, 0}));
     EXPECT_FALSE(isHeadingAway(std::span(leftwards).first(10), 31, {1, 0}));
+}
+
+TEST_F(Games, TellTheBookWhatStartsAndEachWrongAnswer) {
+    open(R"~(actions="enterScene:(startGame,[game])">)~" +
+         layer(R"~(<item type="game" id="game" gamemodule="sortandclassify.fillthegaps" left="666" top="480")~"
+               R"~( actions="startgame:(playFX,[],[a]);gameKO:(playFX,[],[b])"><puzzles>)~"
+               R"~(<puzzle id="spain" width="90" height="90" left="900" top="300">p.png</puzzle></puzzles></item>)~" +
+               picture("again", R"~(actions="tap:(startGame,[game])")~")));
+    EXPECT_EQ(heard(), "a");
+
+    const drive::Query piece{.file = "p.png", .item = "game"};
+    DisplayObject* game = driver.find(piece).object.get();
+    while (game->name != "game") game = game->parent();
+    std::vector<Event> events;
+    Owner owner;
+    game->addEventListener(owner, [&events](const Event& event) { events.push_back(event); });
+    driver.tap({.item = "again"});
+    const Vec2 rest = driver.centreOf(piece);
+    driver.drag(rest, rest + Vec2{0, 200});
+    driver.wait(500ms);
+    EXPECT_EQ(heard(), "a b");
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events[0].name, "startgame");
+    EXPECT_EQ(events[0].number("level"), 1);
+    EXPECT_EQ(events[0].text("sceneName"), "one");
+    EXPECT_EQ(events[0].text("module"), "sortandclassify.fillthegaps");
+    EXPECT_EQ(events[0].text("book"), "tiny");
+    EXPECT_EQ(events[1].name, "gameKO");
+    EXPECT_TRUE(events[1].fields.empty());
+}
+
+TEST_F(Games, TheContinentGameMakesItsTappingHandOnlyOnce) {
+    open(
+        R"~(actions="enterScene:(startGame,[game])">)~" +
+        layer(
+            R"~(<item type="game" id="game" gamemodule="sortandclassify.touchthecontinent" left="666" top="480">)~"
+            R"~(<puzzles><puzzle id="spain" continent="europe" width="90" height="90">p.png</puzzle></puzzles></item>)~" +
+            picture("again", R"~(actions="tap:(startGame,[game])")~")));
+    const std::function<int(const DisplayObject&)> hands = [&](const DisplayObject& object) {
+        int count = dynamic_cast<const TapHint*>(&object) != nullptr ? 1 : 0;
+        if (const auto* group = dynamic_cast<const Group*>(&object)) {
+            for (const DisplayObject* child : group->children()) count += hands(*child);
+        }
+        return count;
+    };
+    driver.tap({.item = "again"});
+    driver.tap({.item = "again"});
+    EXPECT_EQ(hands(engine().stage), 1);
 }
 
 TEST_F(Games, WaitForTheirPlayButtonAndChooseAmongThePuzzlesOfTheLevel) {

@@ -62,6 +62,26 @@ TEST_F(Layers, FiltersAndBadDataLeaveItemsOutAndChildrenAreRegisteredBeforeTheir
     EXPECT_THAT(driver.log().messages, testing::Contains("[SPINE] - File not found\tlayer/a.json"));
 }
 
+TEST_F(Layers, FindItemsWithTheirPlaceAndTellTheLayerThenEachItemThatTheyAreLoaded) {
+    SceneLayer& layer =
+        build(R"(<item type="group" id="g"><item type="group" id="c"/></item><item type="group" id="c"/>)");
+    for (const auto& [id, position] :
+         {std::pair<const char*, std::optional<std::size_t>>{"g", 1}, {"c", 2}, {"x", {}}}) {
+        EXPECT_EQ(layer.getItemPosition(id), position) << id;
+    }
+
+    std::vector<std::string> heard;
+    Owner owner;
+    for (const auto& [object, label] : {std::pair<DisplayObject*, std::string>{&layer, "layer"},
+                                        {layer.object("g"), "g"},
+                                        {layer.object("g")->asGroup()->children().front(), "c"}}) {
+        object->addEventListener(owner,
+                                 [&heard, label](const Event& event) { heard.push_back(event.name + " " + label); });
+    }
+    layer.dispatchOnLoadEvent();
+    EXPECT_THAT(heard, ElementsAre("onLoad layer", "onLoad g", "onLoad c"));
+}
+
 TEST_F(Layers, AnItemsFolderIsItsPathElseTheCommonOneElseItsGroupsElseTheLayers) {
     build(R"(<item type="image" width="9" height="9">a.png</item>
              <item type="group" iscommonresource="1">

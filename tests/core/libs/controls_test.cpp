@@ -5,6 +5,7 @@
 #include "core/libs/factories/strokedimage.hpp"
 #include "core/libs/factories/togglebutton.hpp"
 #include "core/libs/navigationbuttons/optionsmenu.hpp"
+#include "core/libs/particledesigner.hpp"
 #include "core/libs/vectorimporter.hpp"
 #include "core/smallapp.hpp"
 
@@ -43,6 +44,29 @@ TEST_F(Controls, AnElasticButtonActsOnceASecondAfterItsLastReleaseWhereverThatIs
     button.setEnabled(true);
     driver.tap({300, 300});
     button.remove();
+    driver.wait(1s);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Controls, AButtonHiddenOrCoveredBeforeItActsDoesNotAct) {
+    engine().scenes.define("cover", [](const SceneSetup& setup) { return std::make_unique<Scene>(setup); });
+    Group& holder = view.addGroup();
+    newElasticButton(holder, "a.png", {100, 100}, {300, 300}, [this] { ++calls; });
+    const std::pair<std::function<void()>, std::function<void()>> ways[] = {
+        {[&] { holder.children().front()->visible = false; }, [&] { holder.children().front()->visible = true; }},
+        {[&] { holder.visible = false; }, [&] { holder.visible = true; }},
+        {[&] { engine().scenes.showOverlay("cover"); }, [&] { engine().scenes.hideOverlay(); }},
+    };
+    for (const auto& [cover, uncover] : ways) {
+        driver.tap({300, 300});
+        driver.wait(500ms);
+        cover();
+        driver.wait(1s);
+        uncover();
+        driver.wait(1s);
+        EXPECT_EQ(calls, 0);
+    }
+    driver.tap({300, 300});
     driver.wait(1s);
     EXPECT_EQ(calls, 1);
 }
@@ -116,6 +140,21 @@ TEST_F(Controls, TheOptionsFoldAwayWhenLeftAloneAndSoonerAfterUse) {
     EXPECT_THAT(toggles, ElementsAre(0, 50, 60, 81));
 }
 
+TEST_F(Controls, AnEmittersCallerReplacesFieldsOfItsDescriptionOneByOne) {
+    addResource("spark.json", R"({"textureFileName": "a.png", "maxParticles": 9, "angle": 10, "speed": 7,
+        "startColorRed": 0.5, "startColorAlpha": 0.4, "finishColorGreen": 0.2})");
+    EmitterOverrides overrides = colourOverrides(kBlue);
+    overrides["angle"] = 45;
+    overrides["maxParticles"] = 2;
+    const EmitterConfig& config = newEmitter(view, "spark.json", {}, overrides).config();
+    EXPECT_EQ(config.startColor.value, kBlue.withAlpha(0.4F));
+    EXPECT_EQ(config.finishColor.value, kBlue);
+    EXPECT_EQ(config.angle.value, 45);
+    EXPECT_EQ(config.maxParticles, 2);
+    EXPECT_EQ(config.speed.value, 7);
+    EXPECT_EQ(newEmitter(view, "spark.json").config().angle.value, 10);
+}
+
 TEST_F(Controls, AVectorDrawingIsFlattenedCentredAndKeepsItsProperties) {
     addResource("flag.json", R"([
         [{"line": [100, 50, 300, 50]}, {"bezier": [300, 50, 300, 150, 300, 150, 100, 150]}, {"line": [100, 150, 100, 50]},
@@ -130,6 +169,8 @@ TEST_F(Controls, AVectorDrawingIsFlattenedCentredAndKeepsItsProperties) {
     EXPECT_EQ(area->contentBounds(), (Box{-100, -50, 100, 50}));
     EXPECT_EQ(area->alpha, 0.5F);
     EXPECT_EQ(integerOf(areaData.properties, "colorId"), 4);
+    EXPECT_EQ(areaData.properties["fill"], Json::parse("[1.0, 0.0, 0.0]"));
+    EXPECT_EQ(drawing.shapes()[1].pShapeData.properties["stroke"], Json::parse("[0.0, 0.0, 1.0]"));
     EXPECT_EQ(drawing.shapes()[1].object->describe().kind, "line");
     EXPECT_EQ(drawing.shapes()[1].object->strokeWidth, 6);
     EXPECT_EQ(view.add<VectorDrawing>("absent.json").childCount(), 0U);

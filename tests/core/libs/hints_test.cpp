@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 namespace pimbella {
 namespace {
 
@@ -35,6 +37,21 @@ TEST_F(Hints, TheDragHintMakesItsPassesAndHidesItself) {
     EXPECT_FALSE(driver.sees({.file = "dragicon"}));
 }
 
+TEST_F(Hints, TheDragHintTakesEachMissingCoordinateFromTheCentreAndTellsTheCaller) {
+    const Vec2 centre = driver.engine().screen.centre();
+    for (const auto& [given, expected] : {std::pair{PartialPoint{}, centre},
+                                          {PartialPoint{100.0F, std::nullopt}, Vec2{100, centre.y}},
+                                          {PartialPoint{std::nullopt, 200.0F}, Vec2{centre.x, 200}}}) {
+        DragHintParams params{.from = given, .to = {500, 300}};
+        auto& hint = view.add<DragHint>(params);
+        hint.startAnimation();
+        driver.wait(300ms);
+        EXPECT_EQ(fingertip(), expected);
+        EXPECT_EQ((Vec2{params.from.x.value_or(-1), params.from.y.value_or(-1)}), expected);
+        hint.remove();
+    }
+}
+
 TEST_F(Hints, TheTapHintShowsOnlyOnceStarted) {
     auto& hint = view.add<TapHint>();
     EXPECT_FALSE(driver.sees({.kind = "skeleton"}));
@@ -59,6 +76,10 @@ TEST_F(Hints, TheDialFillsClockwiseFromTheTop) {
     EXPECT_TRUE(driver.sees({.kind = "circle"}));
     dial.reset();
     EXPECT_FALSE(driver.sees({.kind = "circle"}));
+
+    dial.start(3601ms);
+    driver.wait(1s); // 99.97 degrees: the rim reaches 98 degrees, the last whole one that has passed
+    EXPECT_NEAR(driver.find({.kind = "polygon"}).bounds.yMax, 400 - 100 * std::cos(98 * std::numbers::pi / 180), 0.1);
 }
 
 TEST_F(Hints, TheSlashTrailsOnItsWayOutOnly) {

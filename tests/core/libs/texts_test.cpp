@@ -49,13 +49,14 @@ TEST_F(Texts, CountriesSpeakTheLanguageOfTheMomentAndOnlyAChoiceBreaksLines) {
 }
 
 TEST_F(Texts, RussianWordsGetAnotherDisplayFont) {
-    const auto made = [&](const char* language, const char* text) {
+    const auto made = [&](const char* language, const char* text, std::optional<float> size = 100) {
         app()._.setLanguage(language);
         const TextOptions options =
-            engine().stage.addText({.text = text, .font = "Thunderhouse", .fontSize = 100}).options();
-        return fmt::format("{} {}", options.font, options.fontSize);
+            engine().stage.addText({.text = text, .font = "Thunderhouse", .fontSize = size}).options();
+        return fmt::format("{} {}", options.font, options.size());
     };
     EXPECT_EQ(made("ru", "да"), "BebasNeueBold 80");
+    EXPECT_EQ(made("ru", "да", std::nullopt), "BebasNeueBold 14"); // The default size is not the options'.
     EXPECT_EQ(made("ru", "10"), "Thunderhouse 100");
     EXPECT_EQ(made("ru", "+5"), "Thunderhouse 100");
     EXPECT_EQ(made("en", "yes"), "Thunderhouse 100");

@@ -54,7 +54,7 @@ TEST_F(TheAlbum, TakesAStickerOnlyNearItsSpotOnItsPageAndClosesTheGap) {
 
     driver.drag(at(row[1]), {0, 0});
     EXPECT_LT(distance(at(row[1]), child.spotOf(row[1])), 0.1F);
-    EXPECT_EQ(progress().getStickerStatus(row[1]), StickerStatus::Placed);
+    EXPECT_EQ(progress().getStickerStatus(row[1]), sticker::kPlaced);
     child.turnToPageOf("japan");
     EXPECT_FALSE(driver.sees({.file = Explorer::stickerFile(row[1])}));
     EXPECT_EQ(driver.log().played("gameok"), 1);

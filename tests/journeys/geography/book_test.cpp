@@ -127,18 +127,30 @@ TEST_F(GeographyBook, TheSuitcaseComesOnlyOnceAndOpensOnlyAfterItHasLanded) {
     EXPECT_EQ(played("suitcasefalls"), 1);
 }
 
-TEST_F(GeographyBook, ABackButtonPressThatClosesTheRewardLeavesAWayOut) {
+TEST_F(GeographyBook, ABackButtonPressThatTheRewardOvertakesIsDropped) {
     child.travelTo("japan");
     child.traceOutline();
     child.paintFlag();
     child.touchContinent();
     child.placeCountry();
-    driver.wait(700ms);
+    driver.wait(700ms); // The reward comes 1000 ms after the drop, and hides the button before it acts.
     driver.tap({.file = kBackButtonPicture});
     driver.wait(1s);
-    ASSERT_EQ(driver.overlay(), std::nullopt);
-    child.goBack(scene::kWorldMap);
+    ASSERT_EQ(driver.overlay(), scene::kGameCompleted);
     EXPECT_TRUE(driver.app().gProgressManager.isGameCompleted("japan"));
+    child.openSuitcase();
+    driver.tap({.file = "suitcase"});
+    driver.waitForScene(scene::kWorldMap);
+}
+
+TEST_F(GeographyBook, LeavingDuringAPromptLetsItFinishButSaysNothingAfterIt) {
+    child.travelTo("spain");
+    child.traceOutline();
+    ASSERT_TRUE(driver.waitUntil([&] { return played("en/traced.mp3") > 0; }));
+    driver.tap({.file = kBackButtonPicture}); // It acts while "traced" is still spoken; "flag" would come next.
+    driver.waitForScene(scene::kWorldMap);
+    driver.wait(6s);
+    EXPECT_EQ(played("en/flag.mp3"), 0);
 }
 
 /// The parameter is how many moves the child makes before leaving. Each leaves something else under way.

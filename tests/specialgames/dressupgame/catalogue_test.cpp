@@ -33,7 +33,7 @@ TEST(Catalogue, ADressAndSeparatesReplaceEachOtherAndOnlyTheFrontSounds) {
     const Garment frontOnly{.front = GarmentPart{}};
     const Garment backOnly{.back = GarmentPart{}};
     const std::tuple<std::string, Garment, std::string> cases[] = {
-        {"dresses", frontOnly, "-shirtsfront -shirtsback -pantsfront -pantsback -dressesback +dressesfront! "},
+        {"dresses", frontOnly, "-shirtsfront -pantsfront -dressesback +dressesfront! "},
         {"shirts", frontOnly, "-dressesfront -dressesback -shirtsback +shirtsfront! "},
         {"pants", frontOnly, "-dressesfront -dressesback -pantsback +pantsfront! "},
         {"hats", backOnly, "+hatsback -hatsfront! "},

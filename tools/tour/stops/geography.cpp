@@ -93,7 +93,7 @@ void stickers(Driver& driver) {
     for (const std::string& country : driver.app().gCountryInfoManager.getCountriesIds()) {
         stuck = !stuck;
         if (!progress.isGameCompleted(country)) progress.completeGame(country);
-        if (stuck && progress.getStickerStatus(country) != StickerStatus::Placed) progress.placeSticker(country);
+        if (stuck && progress.getStickerStatus(country) != sticker::kPlaced) progress.placeSticker(country);
     }
     Explorer(driver).openFromMenu("diarybutton", scene::kAlbum);
     driver.wait(500ms);

@@ -34,10 +34,11 @@ public:
     virtual void destroy() { pDisplayGroup.remove(); }
     virtual void pause() {}
 
-    /// Raises an event that a book's actions can listen for, such as "onLoad" or "gameCompleted".
-    void dispatchEvent(std::string_view name) {
-        if (pDisplayGroup) onEvent.emit(name);
+    /// Sends an event that a book's actions can listen for, such as "onLoad" or "gameCompleted", to the root object.
+    void dispatchEvent(const Event& event) const {
+        if (pDisplayGroup) pDisplayGroup->dispatchEvent(event);
     }
+    void dispatchEvent(std::string name) const { dispatchEvent(Event{.name = std::move(name)}); }
 
     const std::string pType;
     const std::optional<std::string> pId;
@@ -45,7 +46,6 @@ public:
     std::string pResourcePath;           ///< The folder of its files, which the items inside it inherit.
     Handle<DisplayObject> pDisplayGroup; ///< Its root object; null when there was nothing to build.
     std::map<std::string, TransitionPreset> pTransitions;
-    Signal<std::string_view> onEvent;
 };
 
 /// What a layer needs of a book's actions manager.

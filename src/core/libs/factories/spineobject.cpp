@@ -15,7 +15,8 @@ Skeleton* newSpineObject(Group& parent, const SkeletonFiles& files, Vec2 at, std
     skeleton.moveTo(at);
     if (!skin.empty()) skeleton.setSkin(skin);
     if (skeleton.getAnimationDuration("idle")) skeleton.setAnimation(0, "idle", true);
-    skeleton.onEvent.connect(skeleton, [&engine](const SkeletonEvent& event) {
+    // After the listeners, which hear of the event before its sound starts.
+    skeleton.afterEvent.connect(skeleton, [&engine](const SkeletonEvent& event) {
         if (event.name == "playFX" && event.text && !event.text->empty()) {
             engine.audio.play("resource/common/sound/" + *event.text + ".mp3");
         }

@@ -30,15 +30,16 @@ void CountdownHint::reset(Millis totalTime) {
 }
 
 void CountdownHint::redraw() {
-    const auto degrees = (clock().now() - began) * kFullTurn / total;
+    const auto degrees = (clock().now() - began) * kFullTurn / total; // the whole ones that have passed
     wedgeLayer->removeChildren();
     if (degrees >= kFullTurn) {
         running.cancel();
         wedgeLayer->addCircle(kRadius, {}, kWedgeColor);
         return;
     }
+    // The centre, and a point of the rim for each whole degree from the top, clockwise.
     std::vector<Vec2> wedge{{}};
-    for (int i = 0; i < degrees; ++i) wedge.push_back(Vec2::polar(kRadius, static_cast<float>(i - 90)));
+    for (int i = 1; i <= degrees; ++i) wedge.push_back(Vec2::polar(kRadius, static_cast<float>(i - 1 - 90)));
     wedgeLayer->addPolygon(wedge, Box::around(wedge).centre()).fill.color = kWedgeColor;
 }
 

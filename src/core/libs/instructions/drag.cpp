@@ -2,8 +2,17 @@
 
 namespace pimbella {
 
-DragHint::DragHint(Engine& engine, const DragHintParams& params)
-    : Hint(engine), pFrom(params.from.value_or(engine.screen.centre())), pTo(params.to), pDuration(params.duration),
+namespace {
+
+Vec2 fillIn(PartialPoint& point, Vec2 fallback) {
+    point = {point.x.value_or(fallback.x), point.y.value_or(fallback.y)};
+    return {*point.x, *point.y};
+}
+
+} // namespace
+
+DragHint::DragHint(Engine& engine, DragHintParams& params)
+    : Hint(engine), pFrom(fillIn(params.from, engine.screen.centre())), pTo(params.to), pDuration(params.duration),
       pBackVisible(params.backvisible), pIterations(params.iterations) {
     addFinger().anchor = kTopLeft;
     moveTo(pFrom);

@@ -4,8 +4,18 @@
 
 namespace pimbella {
 
+/// A point of which either coordinate may be left out.
+struct PartialPoint {
+    PartialPoint() = default;
+    PartialPoint(Vec2 point) : x(point.x), y(point.y) {} // NOLINT(google-explicit-constructor)
+    PartialPoint(std::optional<float> x, std::optional<float> y) : x(x), y(y) {}
+
+    std::optional<float> x;
+    std::optional<float> y;
+};
+
 struct DragHintParams {
-    std::optional<Vec2> from; ///< By default the centre of the screen.
+    PartialPoint from; ///< Each coordinate left out is the screen centre's, and is written in here.
     Vec2 to;
     Millis duration = 500ms;
     bool backvisible = false;
@@ -15,7 +25,9 @@ struct DragHintParams {
 /// A finger that drags from one point to another, again and again.
 class DragHint : public Hint {
 public:
-    DragHint(Engine& engine, const DragHintParams& params);
+    /// Fills in what `params.from` leaves out, for the caller to see.
+    DragHint(Engine& engine, DragHintParams& params);
+    DragHint(Engine& engine, DragHintParams&& params) : DragHint(engine, params) {}
 
     void startAnimation();
 

@@ -73,7 +73,7 @@ void Character::onEvent(const SkeletonEvent& event) {
         after(kThinkingTime, [this] { setCharacterAnimation(pReaction); });
     } else if (event.phase == Phase::AnimationEvent && event.name == "crunchemitter") {
         playSound(engine(), "crunch");
-        addBurst(crumbLayer, "crunchemitter", localToContent(kMouth), {.color = pEatingColor});
+        addBurst(crumbLayer, "crunchemitter", localToContent(kMouth), colourOverrides(pEatingColor));
     }
 }
 

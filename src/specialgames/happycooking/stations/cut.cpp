@@ -154,7 +154,7 @@ void Cut::createSplash(Color color, Vec2 at) const {
         addJuiceBlot(view, color, at, target);
     }
     if (blots > 0) playSplat(engine);
-    addBurst(view, "cutemitter", at, {.color = color});
+    addBurst(view, "cutemitter", at, colourOverrides(color));
 }
 
 } // namespace pimbella::cooking

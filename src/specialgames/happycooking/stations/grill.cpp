@@ -79,8 +79,8 @@ void Grill::stopCooking(FoodObject& food) {
 }
 
 void Grill::burnObject(FoodObject& food) {
-    addBurst(view, "cutemitter", food.position(), {.color = food.pXML.color.value_or(kBlack)});
-    addBurst(view, "grillexplosionemitter", food.position(), {.color = kBlack});
+    addBurst(view, "cutemitter", food.position(), colourOverrides(food.pXML.color.value_or(kBlack)));
+    addBurst(view, "grillexplosionemitter", food.position(), colourOverrides(kBlack));
     playSplat(engine);
     collection.destroyObject(food);
 }

@@ -126,7 +126,7 @@ void Microwave::onEnterFrame() {
 void Microwave::createSplash(Color color, Vec2 at) {
     addJuiceBlot(splashLayer, color, at, at + Vec2{dice(-49, 50), -dice(1, 200)});
     playSplat(engine);
-    addBurst(splashLayer, "cutemitter", at, {.color = color});
+    addBurst(splashLayer, "cutemitter", at, colourOverrides(color));
     raise({&splashLayer});
 }
 

@@ -151,7 +151,9 @@ void Mix::createSplash(Color color, Vec2 to) {
     addJuiceBlot(view, color, centre + kSplashesFrom, to);
     playSplat(engine);
     const Vec2 source = centre + Vec2{dice(1, 50), kBottomY};
-    addBurst(view, "chorroemitter", source, {.color = color, .angle = -90 + dice(-19, 20)});
+    EmitterOverrides jet = colourOverrides(color);
+    jet["angle"] = -90 + dice(-19, 20);
+    addBurst(view, "chorroemitter", source, jet);
     arrangeZIndex();
 }
 

@@ -11,6 +11,14 @@ namespace {
 constexpr Color kPlayOverlayColor = kBlack.withAlpha(0.85F);
 constexpr Millis kPlayToStartTime = 1000ms;
 constexpr Millis kCelebrationTime = 2500ms;
+/// What a book hears of a game that starts. What is not known is left out.
+Event startEvent(const GameStart& start) {
+    Event event{.name = "startgame", .fields = {{"level", static_cast<double>(start.level)}, {"module", start.module}}};
+    if (start.sceneName) event.fields.emplace("sceneName", *start.sceneName);
+    if (start.book) event.fields.emplace("book", *start.book);
+    return event;
+}
+
 } // namespace
 
 GameAbstract::GameAbstract(const ItemSetup& setup)
@@ -60,7 +68,7 @@ void GameAbstract::startGame(int level) {
     pTimer.cancel();
     pXMLPuzzles = getXMLPuzzles(level);
     start = {level, app.gBookManager.getCurrentSceneName(), pItemXML.text("gamemodule"), app.gBookManager.pId};
-    dispatchEvent("startgame");
+    dispatchEvent(startEvent(start));
     if (root.removed()) return; // The book's answer was to leave.
     if (!pBlackBg) return nextIteration();
 

@@ -4,7 +4,8 @@
 
 namespace pimbella {
 
-/// What a game tells about itself when it raises "startgame".
+/// What a game tells about itself when it raises "startgame", in the fields "level", "sceneName", "module" and
+/// "book".
 struct GameStart {
     int level = 1;
     std::optional<std::string> sceneName;
@@ -21,8 +22,6 @@ class GameAbstract : public SceneItem {
 public:
     /// Starts from scratch, at once or after the play button.
     void startGame(int level = 1);
-
-    const GameStart& lastStart() const { return start; }
 
 protected:
     explicit GameAbstract(const ItemSetup& setup);

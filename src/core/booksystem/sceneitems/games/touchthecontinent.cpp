@@ -33,7 +33,6 @@ TouchTheContinent::TouchTheContinent(const ItemSetup& setup)
 void TouchTheContinent::nextIteration() {
     world.removeChildren();
     piece.remove();
-    pInstructions.remove();
     pGameFinished = false;
     const XmlNode puzzle = getCountryXML(pXMLPuzzles);
     if (!puzzle) return;
@@ -47,6 +46,8 @@ void TouchTheContinent::nextIteration() {
 
     piece = pGameGroup.add<CountryPiece>(fileInFolder(puzzle.value()), puzzle);
     piece->moveTo(originBox.originPoint());
+    // The hand is made once: a game started again keeps the one that it has, where it was and as it was.
+    if (pInstructions) return;
     pInstructions = pGameGroup.add<TapHint>(hintPointOf(continent));
     pInstructions->startAnimation();
 }
