@@ -88,13 +88,13 @@ FrameCost Screen::draw() {
         return {.drawCalls = frame.batches.size(), .damaged = 1, .shown = true};
     }
 
-    const std::vector<PixelRect> damage =
-        last_ && gpu.keepsFrameOf(frame) ? findDamage(*last_, frame, kMostRects) : std::vector{frame.whole()};
+    const bool sameSize = last_ && gpu.keepsFrameOf(frame);
+    const std::vector<PixelRect> damage = sameSize ? findDamage(*last_, frame, kMostRects) : std::vector{frame.whole()};
     FrameCost cost{.damaged = damagedShare(damage, frame)};
     if (!damage.empty()) cost.drawCalls = gpu.drawDamaged(frame, damage);
-    // A window that shows whole back buffers needs the whole frame in it every time.
-    const bool whole = std::exchange(showAgain_, false) || (!damage.empty() && !window().presentsParts());
-    toShow_ = whole ? std::vector{frame.whole()} : damage;
+    // A window that shows whole back buffers needs the whole frame in it every time, and a new size is shown whole.
+    showWhole_ = std::exchange(showAgain_, false) || !sameSize || (!damage.empty() && !window().presentsParts());
+    toShow_ = showWhole_ ? std::vector{frame.whole()} : damage;
     gpu.showKept(toShow_);
     cost.shown = !toShow_.empty();
     last_ = std::move(frame);
@@ -102,7 +102,7 @@ FrameCost Screen::draw() {
 }
 
 void Screen::present() {
-    if (fullRedraw) return window().present();
+    if (fullRedraw || showWhole_) return window().present();
     window().present(toShow_);
 }
 

@@ -90,6 +90,7 @@ private:
     std::vector<std::weak_ptr<Texture>> cold_;
     std::optional<DrawList> last_;  ///< What the kept frame shows; it also keeps its pictures alive, and so distinct.
     std::vector<PixelRect> toShow_; ///< Of the back buffer, which `draw` brought up to date.
+    bool showWhole_ = false;
     bool showAgain_ = false;
 };
 

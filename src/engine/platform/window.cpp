@@ -147,7 +147,11 @@ void Window::present() {
 
 void Window::present(std::span<const PixelRect> parts) {
     if (!copyPart_) return present();
-    for (const PixelRect& part : parts) copyPart_(part);
+    const Size size = pixelSize();
+    const PixelRect window{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
+    for (const PixelRect& part : parts) {
+        if (const PixelRect inside = part.intersection(window); !inside.empty()) copyPart_(inside);
+    }
 }
 
 } // namespace engine
