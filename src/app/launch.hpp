@@ -18,6 +18,7 @@ struct LaunchOptions {
     std::optional<std::string> privacyPolicy;
     bool debug = false;
     bool fullRedraw = false;
+    int preparationThreads = EngineSettings::kAutomatic;
 };
 
 /// The settings for a run off screen. Throws when the resource directory is not there.

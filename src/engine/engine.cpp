@@ -2,16 +2,32 @@
 
 #include "engine/base/heap.hpp"
 
+#include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace engine {
 
+namespace {
+
+/// Enough to decode a screen's pictures while another is played, leaving the rest of the machine to the GPU driver.
+constexpr int kMostPreparationThreads = 3;
+
+int threadsFor(const EngineSettings& settings) {
+    if (settings.preparationThreads != EngineSettings::kAutomatic) return std::max(0, settings.preparationThreads);
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, kMostPreparationThreads);
+}
+
+} // namespace
+
 Engine::Engine(const EngineSettings& settings)
     : random(settings.seed), device(log, settings.device), files(log, settings.resources, settings.documents),
-      screen(stage, settings.content, settings.window, settings.title, settings.offScreen),
+      textures(files, threadsFor(settings)), screen(stage, settings.content, settings.window, settings.title, settings.offScreen),
       audio(clock, files, !settings.offScreen) {
     screen.fullRedraw = settings.fullRedraw;
     tuneHeap();
+    screen.beforeDrawing = [this](Renderer& renderer) { preparation.beforeFrame(renderer); };
 }
 
 Engine::~Engine() {

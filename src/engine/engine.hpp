@@ -11,6 +11,7 @@
 #include "engine/physics/physics.hpp"
 #include "engine/platform/analytics.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/prepare/preparation.hpp"
 #include "engine/render/textures.hpp"
 #include "engine/scene/scenemanager.hpp"
 #include "engine/skeleton/skeletons.hpp"
@@ -29,6 +30,9 @@ struct EngineSettings {
     std::string documents;
     DeviceSettings device;
     std::uint64_t seed = 1;
+    /// Threads that decode pictures ahead. With none, whatever is prepared is decoded when it is first needed.
+    int preparationThreads = kAutomatic;
+    static constexpr int kAutomatic = -1;
 };
 
 /// The engine's parts, in the order they are built, and the step that moves them all.
@@ -59,12 +63,13 @@ public:
     Device device;
     Files files;
     Analytics analytics{files, device};
-    Textures textures{files};
+    Textures textures;
     Skeletons skeletons{files, textures};
     Fonts fonts{files};
     Group stage{*this};
     Screen screen;
     Audio audio; ///< After the screen: with no display, nothing else should be tried or reported.
+    Preparation preparation{textures, skeletons, audio, fonts, screen};
     Input input{clock, stage};
     SceneManager scenes{*this};
 

@@ -1,6 +1,5 @@
 #include "scenes/ornsplash.hpp"
 
-#include "engine/display/rehearsal.hpp"
 #include "scenes/splashlayout.hpp"
 
 namespace pimbella {
@@ -18,7 +17,6 @@ OrnSplash::OrnSplash(App& app, const SceneSetup& setup)
 
 void OrnSplash::didShow() {
     engine.audio.play(jingle);
-    view.add<Rehearsal>(); // Nothing moves here, so nobody sees the pause.
     untilHidden.after(kCheerAt, [this] { cheer(); });
     untilHidden.after(kLeaveAt, [this] { app.gotoScene(scene::kLicenseSplash); });
 }

@@ -27,11 +27,11 @@ WorldMap::WorldMap(App& app, const SceneSetup& setup)
       magnifier(view.addGroup()) {
     useChosenLanguage();
     app.gSoundManager.stopMusic();
-    picture = mapGroup.add<MapPicture>(app);
+    Need need = MapPicture::need();
+    for (const Continent& continent : kContinents) need.mask(maskOf(continent)) += CountryIcons::needOf(app, continent.id);
+    const Ticket prepared = engine.preparation.prepareNow(need);
 
-    std::vector<FileRef> masks(kContinents.size());
-    std::ranges::transform(kContinents, masks.begin(), maskOf);
-    const auto decoded = engine.textures.prefetchMasks(masks);
+    picture = mapGroup.add<MapPicture>(app);
     for (const Continent& continent : kContinents) addContinent(continent);
 
     mapGroup.setScale(kMinimumScale).alpha = 0;

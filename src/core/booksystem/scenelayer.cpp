@@ -16,12 +16,20 @@ bool isBuiltIn(const XmlNode& element, const std::string& language) {
     return !(excluded && lists(*excluded)) && !(included && !lists(*included));
 }
 
-void listPictures(const XmlNode& parent, const std::string& folder, Root base, std::vector<FileRef>& pictures) {
+/// What the items that are going to be built show, with the same filters as building them.
+void addNeeds(const XmlNode& parent, const std::string& folder, Root base, const std::string& language, Need& need) {
     for (const XmlNode& element : parent.children("item")) {
+        if (!isBuiltIn(element, language)) continue;
         const std::string type = element.text("type");
         const std::string ownFolder = resourceFolderOf(element, folder);
-        if (type == "image" || type == "elasticbutton") pictures.emplace_back(ownFolder + fileNameOf(element), base);
-        if (type == "group") listPictures(element, ownFolder, base, pictures);
+        if (type == "image" || type == "elasticbutton") need.picture({ownFolder + fileNameOf(element), base}, sizeOf(element));
+        if (type == "spineobject") {
+            const auto skeleton = element.attribute("skeletonfile");
+            const auto atlas = element.attribute("atlasfile");
+            const auto images = element.attribute("imagespath");
+            if (skeleton && atlas && images) need.skeletons.push_back({ownFolder + *skeleton, ownFolder + *atlas, ownFolder + *images});
+        }
+        if (type == "group") addNeeds(element, ownFolder, base, language, need);
     }
 }
 
@@ -30,12 +38,16 @@ void listPictures(const XmlNode& parent, const std::string& folder, Root base, s
 SceneLayer::SceneLayer(Engine& engine, App& app, const XmlNode& element, LayerSource layerSource)
     : Group(engine), pItemXML(element), pId(element.text("id")), pSceneId(layerSource.sceneId), app(app),
       source(std::move(layerSource)), pDeep(element.number("deep")), pRealPosition(designOrigin(engine.screen.size())) {
-    std::vector<FileRef> pictures;
-    listPictures(element, source.resourcesPath, source.basePath, pictures);
-    const auto decoded = engine.textures.prefetch(pictures);
+    const Ticket prepared = engine.preparation.prepareNow(needOf(element, source, app.gConfig.getLanguage()));
 
     for (const XmlNode& item : element.children("item")) parseItem(item, *this, nullptr);
     moveTo(pRealPosition);
+}
+
+Need SceneLayer::needOf(const XmlNode& element, const LayerSource& source, const std::string& language) {
+    Need need;
+    addNeeds(element, source.resourcesPath, source.basePath, language, need);
+    return need;
 }
 
 SceneLayer& SceneLayer::buildFromFile(App& app, Group& parent, const FileRef& file, LayerSource source) {

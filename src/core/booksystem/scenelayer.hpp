@@ -20,6 +20,9 @@ public:
     /// A false element gives an empty layer.
     SceneLayer(Engine& engine, App& app, const XmlNode& element, LayerSource source);
 
+    /// What building the element would show in that language.
+    static Need needOf(const XmlNode& element, const LayerSource& source, const std::string& language);
+
     /// Builds a file whose root is the `layer`.
     static SceneLayer& buildFromFile(App& app, Group& parent, const FileRef& file, LayerSource source);
 
@@ -37,6 +40,9 @@ public:
 
     /// Parallax: shifts the resting position by `delta`, and the layer from there by `offsets`, both times its depth.
     void move(float delta, Axis axis, Vec2 offsets);
+
+    /// Every item built, groups before their children, in the file's order.
+    const std::vector<std::unique_ptr<SceneItem>>& items() const { return pItems; }
 
     /// Sends "onLoad" to the layer, then to each item.
     void dispatchOnLoadEvent();

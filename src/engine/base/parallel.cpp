@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
-#include <vector>
 
 namespace engine {
 
@@ -16,6 +14,39 @@ void parallelFor(std::size_t count, const std::function<void(std::size_t)>& work
     const std::size_t threads = std::min<std::size_t>(count, std::thread::hardware_concurrency());
     for (std::size_t i = 1; i < threads; ++i) workers.emplace_back(drain);
     drain();
+}
+
+Workers::Workers(int threads) {
+    for (int i = 0; i < threads; ++i) {
+        threads_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
+    }
+}
+
+Workers::~Workers() {
+    for (std::jthread& thread : threads_) thread.request_stop();
+    threads_.clear(); // joins them
+}
+
+void Workers::post(std::function<void()> work) {
+    if (threads_.empty()) return;
+    {
+        const std::scoped_lock lock(mutex_);
+        queue_.push_back(std::move(work));
+    }
+    wake_.notify_one();
+}
+
+void Workers::serve(const std::stop_token& stop) {
+    while (true) {
+        std::function<void()> work;
+        {
+            std::unique_lock lock(mutex_);
+            if (!wake_.wait(lock, stop, [this] { return !queue_.empty(); })) return;
+            work = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        work();
+    }
 }
 
 } // namespace engine

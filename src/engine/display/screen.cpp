@@ -77,9 +77,7 @@ DrawList Screen::recordFrame() const {
 }
 
 FrameCost Screen::draw() {
-    for (; !cold_.empty(); cold_.pop_back()) {
-        if (const TextureRef picture = cold_.back().lock()) renderer().prepare(*picture);
-    }
+    if (beforeDrawing) beforeDrawing(renderer());
     DrawList frame = recordFrame();
     Renderer& gpu = renderer();
     if (fullRedraw) {

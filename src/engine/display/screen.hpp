@@ -2,6 +2,7 @@
 
 #include "engine/render/drawlist.hpp"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -57,8 +58,8 @@ public:
     /// The screen as the last `draw` left it: a whole frame, as `screenshot` gives, when it was right.
     Bitmap keptFrame();
 
-    /// The next frame sends these pictures to the GPU, shown or not, so that they can later appear without a stall.
-    void warmUp(std::span<const TextureRef> pictures) { cold_.insert(cold_.end(), pictures.begin(), pictures.end()); }
+    /// Runs before each frame is drawn, with the renderer: what is going to be shown is got ready there.
+    std::function<void(Renderer&)> beforeDrawing;
 
     /// The frame as the window would show it.
     Bitmap screenshot();
@@ -87,7 +88,6 @@ private:
     bool offScreen_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
-    std::vector<std::weak_ptr<Texture>> cold_;
     std::optional<DrawList> last_;  ///< What the kept frame shows; it also keeps its pictures alive, and so distinct.
     std::vector<PixelRect> toShow_; ///< Of the back buffer, which `draw` brought up to date.
     bool showWhole_ = false;

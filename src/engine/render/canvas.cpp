@@ -50,6 +50,10 @@ std::ptrdiff_t lastRunUnder(const Box& area, std::span<const Covered> covered) {
 
 } // namespace
 
+bool drawnShrunk(Size texels, Size pixels) {
+    return texels.width * texels.height > pixels.width * pixels.height * kMipmapsFrom * kMipmapsFrom;
+}
+
 Canvas::Canvas(int width, int height, Color background, float pixelsPerUnit)
     : list_{.width = width, .height = height, .background = background}, pixelsPerUnit_(pixelsPerUnit) {}
 

@@ -23,6 +23,9 @@ struct Corner {
     float coverage = 1;
 };
 
+/// Whether a picture of this many texels, drawn on this many pixels, is drawn small enough to need mipmaps.
+bool drawnShrunk(Size texels, Size pixels);
+
 /// Whether things that cover each other must stay in their order.
 enum class Overlaps { Ignore, Keep };
 

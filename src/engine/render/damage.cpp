@@ -46,18 +46,15 @@ std::uint64_t lookOf(const Batch& batch) {
     hash = mixed(hash, addressOf(batch.mask.get()));
     hash = mixed(hash, bitsOf(paint.strength) << 32 | bitsOf(paint.brightness));
     hash = mixed(hash, static_cast<std::uint64_t>(paint.composite) << 16 |
-                           static_cast<std::uint64_t>(batch.blend) << 8 | std::uint64_t{batch.shrunk} << 1 |
-                           std::uint64_t{paint.texture && paint.texture->mayUseMipmaps});
+                           static_cast<std::uint64_t>(batch.blend) << 8 | std::uint64_t{batch.shrunk} << 1);
     hash = mixed(hash, bitsOf(batch.clip.xMin) << 32 | bitsOf(batch.clip.yMin));
     return mixed(hash, bitsOf(batch.clip.xMax) << 32 | bitsOf(batch.clip.yMax));
 }
 
 bool sameLook(const Batch& a, const Batch& b) {
-    const auto mipmaps = [](const Batch& batch) { return batch.paint.texture && batch.paint.texture->mayUseMipmaps; };
     return a.paint.texture == b.paint.texture && a.paint.overlay == b.paint.overlay && a.mask == b.mask &&
            a.paint.strength == b.paint.strength && a.paint.brightness == b.paint.brightness &&
-           a.paint.composite == b.paint.composite && a.blend == b.blend && a.shrunk == b.shrunk &&
-           mipmaps(a) == mipmaps(b) && a.clip == b.clip;
+           a.paint.composite == b.paint.composite && a.blend == b.blend && a.shrunk == b.shrunk && a.clip == b.clip;
 }
 
 std::uint64_t signatureOf(std::uint64_t look, std::span<const Vertex> vertices) {

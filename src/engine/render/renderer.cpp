@@ -104,7 +104,6 @@ std::size_t Renderer::drawDamaged(const DrawList& list, std::span<const PixelRec
         kept_->width_ = list.width;
         kept_->height_ = list.height;
         kept_->opaque_ = true;
-        kept_->mayUseMipmaps = false;
         kept_->gpu_ = std::make_shared<GpuTexture>(released_);
         glBindTexture(GL_TEXTURE_2D, kept_->gpu_->id);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -151,9 +150,9 @@ Bitmap Renderer::read(const GpuTexture& target, int width, int height) {
     return bitmap;
 }
 
-void Renderer::prepare(Texture& texture) {
+void Renderer::prepare(Texture& texture, bool shrunk) {
     begin();
-    upload(texture, false);
+    upload(texture, shrunk);
 }
 
 void Renderer::finish() {
@@ -168,8 +167,8 @@ void Renderer::begin() {
     released_->clear();
 }
 
-bool Renderer::mipmapped(const Texture& texture, bool shrunk) const {
-    return shrunk && texture.mayUseMipmaps && mipmapsAnySize_;
+bool Renderer::mipmapped(bool shrunk) const {
+    return shrunk && mipmapsAnySize_;
 }
 
 void Renderer::upload(Texture& texture, bool shrunk) {
@@ -183,7 +182,7 @@ void Renderer::upload(Texture& texture, bool shrunk) {
         // Mesa makes mipmaps with a pass of drawing for each level, which stalls the frame for about a millisecond
         // even for a small picture; while the pixels are at hand, they are quicker made here. With the filter set
         // first, Mesa sets aside room for every level at once.
-        const bool withMipmaps = mipmapped(texture, shrunk) && !level.pixels.empty();
+        const bool withMipmaps = mipmapped(shrunk) && !level.pixels.empty();
 
         texture.gpu_ = std::make_shared<GpuTexture>(released_);
         GpuTexture& gpu = *texture.gpu_;
@@ -195,8 +194,10 @@ void Renderer::upload(Texture& texture, bool shrunk) {
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), level.width, level.height, 0, format,
                      GL_UNSIGNED_BYTE,
                      isMask ? static_cast<const void*>(texture.coverage_.data()) : level.pixels.data());
+        std::vector<Bitmap> madeAhead = std::move(texture.mipmaps_);
         for (GLint depth = 1; withMipmaps && (level.width > 1 || level.height > 1); ++depth) {
-            level = halved(level);
+            const auto ahead = static_cast<std::size_t>(depth - 1);
+            level = ahead < madeAhead.size() ? std::move(madeAhead[ahead]) : halved(level);
             glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          level.pixels.data());
         }
@@ -205,7 +206,7 @@ void Renderer::upload(Texture& texture, bool shrunk) {
         if (const std::shared_ptr<DrawList> list = std::move(texture.drawList_)) execute(*list, &gpu);
     }
     // A picture drawn full size before, or one drawn from a draw list, has them made on the GPU, before the frame.
-    if (mipmapped(texture, shrunk) && !std::exchange(texture.gpu_->hasMipmaps, true)) {
+    if (mipmapped(shrunk) && !std::exchange(texture.gpu_->hasMipmaps, true)) {
         glBindTexture(GL_TEXTURE_2D, texture.gpu_->id);
         glGenerateMipmap(GL_TEXTURE_2D);
     }
@@ -215,7 +216,7 @@ void Renderer::bind(TextureUnit unit, Texture& texture, bool shrunk) const {
     GpuTexture& gpu = *texture.gpu_;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, gpu.id);
-    const GLint filter = mipmapped(texture, shrunk) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+    const GLint filter = mipmapped(shrunk) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
     if (std::exchange(gpu.filter, filter) != filter) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
 }
 

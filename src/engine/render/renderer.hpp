@@ -30,8 +30,8 @@ public:
     /// Draws off screen and reads the result back.
     Bitmap readBack(DrawList list);
 
-    /// Sends a picture to the GPU before any frame needs it.
-    void prepare(Texture& texture);
+    /// Sends a picture to the GPU before any frame needs it, with mipmaps if it is going to be drawn `shrunk`.
+    void prepare(Texture& texture, bool shrunk = false);
 
     /// Waits until everything asked for so far has been drawn.
     void finish();
@@ -40,7 +40,7 @@ private:
     void begin();
     /// Sends a picture to the GPU if it is not there yet, with mipmaps if it is drawn `shrunk`.
     void upload(Texture& texture, bool shrunk);
-    bool mipmapped(const Texture& texture, bool shrunk) const;
+    bool mipmapped(bool shrunk) const;
     /// Draws into `target`, or into the window when that is null: the whole list, or only inside `areas`, which are
     /// cleared first unless told otherwise. Gives the number of draw calls.
     enum class Clearing { Clear, Keep };

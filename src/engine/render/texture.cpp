@@ -46,6 +46,19 @@ TextureRef Texture::fromBitmap(Bitmap bitmap) {
     return texture;
 }
 
+TextureRef Texture::withMipmaps(Bitmap bitmap) {
+    TextureRef texture = fromBitmap(std::move(bitmap));
+    Bitmap level;
+    level.width = texture->width_;
+    level.height = texture->height_;
+    level.pixels = texture->premultiplied_;
+    while (level.width > 1 || level.height > 1) {
+        level = halved(level);
+        texture->mipmaps_.push_back(level);
+    }
+    return texture;
+}
+
 TextureRef Texture::maskFrom(const Bitmap& bitmap) {
     auto texture = std::make_shared<Texture>();
     texture->width_ = bitmap.width;

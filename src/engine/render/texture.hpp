@@ -17,6 +17,10 @@ public:
     /// Safe on any thread.
     static std::shared_ptr<Texture> fromBitmap(Bitmap bitmap);
 
+    /// As `fromBitmap`, with the smaller copies that drawing it shrunk needs made now, so that uploading it later does
+    /// not have to. Safe on any thread.
+    static std::shared_ptr<Texture> withMipmaps(Bitmap bitmap);
+
     /// Keeps only how much each pixel lets through: white all, black or transparent nothing.
     static std::shared_ptr<Texture> maskFrom(const Bitmap& bitmap);
 
@@ -31,9 +35,6 @@ public:
     /// For a mask: whether it shows the point with these texture coordinates.
     bool shows(Vec2 uv) const;
 
-    /// Off for a large picture that is only seen small in passing: making its mipmaps would stall that very moment.
-    bool mayUseMipmaps = true;
-
 private:
     friend class Renderer;
 
@@ -42,6 +43,7 @@ private:
     bool opaque_ = false;
     Box inked_{0, 0, 1, 1};
     std::vector<Pixel> premultiplied_;
+    std::vector<Bitmap> mipmaps_; ///< The levels below the full size, when made ahead.
     std::vector<std::uint8_t> coverage_;
     std::shared_ptr<DrawList> drawList_;
     std::shared_ptr<GpuTexture> gpu_;

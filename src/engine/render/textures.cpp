@@ -2,9 +2,12 @@
 
 #include "engine/base/log.hpp"
 #include "engine/base/parallel.hpp"
+#include "engine/render/canvas.hpp"
 #include "engine/render/outline.hpp"
 #include "engine/storage/files.hpp"
 
+#include <condition_variable>
+#include <mutex>
 #include <set>
 
 namespace engine {
@@ -13,6 +16,138 @@ namespace {
 // Outline points along a picture's longer side: smooth to the eye whatever the picture's resolution.
 constexpr float kOutlineSteps = 40;
 } // namespace
+
+class Decoding {
+public:
+    explicit Decoding(PictureNeed need) : need(std::move(need)) {}
+
+    /// Done at once: the picture was at hand.
+    Decoding(PictureNeed need, TextureRef texture) : need(std::move(need)), texture(std::move(texture)), state_(kDone) {}
+
+    /// Decodes, unless another thread has begun; then waits for it.
+    template <class Decode>
+    void finish(const Decode& decode) {
+        {
+            std::unique_lock lock(mutex_);
+            if (state_ != kQueued) return done_.wait(lock, [this] { return state_ == kDone; });
+            state_ = kRunning;
+        }
+        // Only this thread writes the results, and nobody reads them before they are done.
+        if (auto bitmap = decode(need.file)) {
+            const Size texels{static_cast<float>(bitmap->width), static_cast<float>(bitmap->height)};
+            if (need.kind == PictureNeed::Kind::Outlined) outline = traced(*bitmap);
+            if (need.kind == PictureNeed::Kind::Mask) {
+                texture = Texture::maskFrom(*bitmap);
+            } else if (need.drawnAt && drawnShrunk(texels, *need.drawnAt)) {
+                shrunk = true;
+                texture = Texture::withMipmaps(std::move(*bitmap));
+            } else {
+                texture = Texture::fromBitmap(std::move(*bitmap));
+            }
+        }
+        {
+            const std::scoped_lock lock(mutex_);
+            state_ = kDone;
+        }
+        done_.notify_all();
+    }
+
+    bool isDone() const {
+        const std::scoped_lock lock(mutex_);
+        return state_ == kDone;
+    }
+
+    const PictureNeed need;
+    TextureRef texture; ///< Null when the picture could not be decoded.
+    bool shrunk = false; ///< It is going to be drawn small enough to need mipmaps.
+    std::vector<Vec2> outline;
+
+    static std::vector<Vec2> traced(const Bitmap& bitmap) {
+        const Vec2 extent{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+        std::vector<Vec2> points = traceOutline(bitmap, std::max(extent.x, extent.y) / kOutlineSteps);
+        for (Vec2& point : points) point -= extent / 2;
+        return points;
+    }
+
+private:
+    enum State { kQueued, kRunning, kDone };
+    mutable std::mutex mutex_;
+    std::condition_variable done_;
+    State state_ = kQueued;
+};
+
+Textures::Textures(Files& files, int workers) : files_(files), workers_(workers) {}
+
+Textures::~Textures() = default;
+
+DecodingRef Textures::decodeAhead(const PictureNeed& need) {
+    return start(need, true);
+}
+
+void Textures::finish(Decoding& decoding) const {
+    // A failure stays quiet here: `load` meets it again and reports it, on the app's thread.
+    decoding.finish([this](const FileRef& file) { return decodeQuietly(file); });
+}
+
+DecodingRef Textures::start(const PictureNeed& need, bool inBackground) {
+    using Kind = PictureNeed::Kind;
+    const auto key = std::pair(need.file, need.kind);
+    if (DecodingRef underWay = underWay_[key].lock()) return underWay;
+    // A picture at hand needs no decoding, unless its outline is wanted and not yet traced.
+    TextureRef known = (need.kind == Kind::Mask ? masks_ : pictures_).find(need.file);
+    const auto outline = outlines_.find(need.file);
+    const bool traced = outline != outlines_.end() && !outline->second.empty();
+    if (known && (need.kind != Kind::Outlined || traced)) return std::make_shared<Decoding>(need, std::move(known));
+
+    auto decoding = std::make_shared<Decoding>(need);
+    underWay_[key] = decoding;
+    if (!inBackground) return decoding;
+    workers_.post([this, weak = std::weak_ptr(decoding)] {
+        // A decoding that nobody holds any more is not wanted.
+        if (const DecodingRef wanted = weak.lock()) finish(*wanted);
+    });
+    return decoding;
+}
+
+void Textures::finish(std::span<const DecodingRef> decodings) const {
+    parallelFor(decodings.size(), [&](std::size_t i) { finish(*decodings[i]); });
+}
+
+bool Textures::decoded(const Decoding& decoding) {
+    return decoding.isDone();
+}
+
+std::vector<std::pair<TextureRef, bool>> Textures::collect() {
+    std::vector<std::pair<TextureRef, bool>> arrived;
+    for (auto entry = underWay_.begin(); entry != underWay_.end();) {
+        const DecodingRef decoding = entry->second.lock();
+        if (decoding && !decoding->isDone()) {
+            ++entry;
+            continue;
+        }
+        if (decoding && decoding->texture) arrived.emplace_back(take(*decoding), decoding->shrunk);
+        entry = underWay_.erase(entry);
+    }
+    return arrived;
+}
+
+TextureRef Textures::joined(const FileRef& file, PictureNeed::Kind kind) {
+    const auto entry = underWay_.find({file, kind});
+    if (entry == underWay_.end()) return nullptr;
+    const DecodingRef decoding = entry->second.lock();
+    underWay_.erase(entry);
+    if (!decoding) return nullptr;
+    finish(*decoding);
+    return decoding->texture ? take(*decoding) : nullptr;
+}
+
+TextureRef Textures::take(const Decoding& decoding) {
+    if (!decoding.outline.empty()) outlines_[decoding.need.file] = decoding.outline;
+    auto& cache = decoding.need.kind == PictureNeed::Kind::Mask ? masks_ : pictures_;
+    if (TextureRef known = cache.find(decoding.need.file)) return known;
+    cache.keep(decoding.need.file, decoding.texture);
+    return decoding.texture;
+}
 
 std::optional<Bitmap> Textures::decode(const FileRef& file) const {
     const auto bytes = files_.load(file);
@@ -28,6 +163,11 @@ std::optional<Bitmap> Textures::decodeQuietly(const FileRef& file) const {
 }
 
 TextureRef Textures::load(const FileRef& file) {
+    if (TextureRef known = pictures_.find(file)) return known;
+    for (const auto kind : {PictureNeed::Kind::Picture, PictureNeed::Kind::Outlined}) {
+        if (TextureRef decoded = joined(file, kind)) return decoded;
+    }
+    // A failure is met again here, and reported.
     return pictures_.get(file, [&] {
         auto bitmap = decode(file);
         return bitmap ? Texture::fromBitmap(std::move(*bitmap)) : nullptr;
@@ -35,6 +175,8 @@ TextureRef Textures::load(const FileRef& file) {
 }
 
 TextureRef Textures::loadMask(const FileRef& file) {
+    if (TextureRef known = masks_.find(file)) return known;
+    if (TextureRef decoded = joined(file, PictureNeed::Kind::Mask)) return decoded;
     return masks_.get(file, [&] {
         const auto bitmap = decode(file);
         return bitmap ? Texture::maskFrom(*bitmap) : nullptr;
@@ -42,38 +184,25 @@ TextureRef Textures::loadMask(const FileRef& file) {
 }
 
 std::vector<TextureRef> Textures::prefetch(const std::vector<FileRef>& files) {
-    return prefetchInto(pictures_, files, Texture::fromBitmap);
+    return prefetchAs(files, PictureNeed::Kind::Picture);
 }
 
 std::vector<TextureRef> Textures::prefetchMasks(const std::vector<FileRef>& files) {
-    return prefetchInto(masks_, files, Texture::maskFrom);
+    return prefetchAs(files, PictureNeed::Kind::Mask);
 }
 
 std::vector<TextureRef> Textures::prefetchWithOutlines(const std::vector<FileRef>& files) {
-    return prefetchInto(pictures_, files, Texture::fromBitmap, Outlines::Trace);
+    return prefetchAs(files, PictureNeed::Kind::Outlined);
 }
 
-std::vector<TextureRef> Textures::prefetchInto(WeakCache<FileRef, Texture>& cache, const std::vector<FileRef>& files,
-                                               const std::function<TextureRef(Bitmap)>& convert, Outlines outlines) {
+std::vector<TextureRef> Textures::prefetchAs(const std::vector<FileRef>& files, PictureNeed::Kind kind) {
     const std::set<FileRef> distinct(files.begin(), files.end());
-    const std::vector<FileRef> wanted(distinct.begin(), distinct.end());
-    std::vector<TextureRef> held(wanted.size());
-    std::vector<std::vector<Vec2>> traces(wanted.size());
-    // Only the workers write, each to its own slots; the caches change afterwards, on this thread.
-    parallelFor(wanted.size(), [&](std::size_t i) {
-        held[i] = cache.find(wanted[i]);
-        const auto known = outlines_.find(wanted[i]);
-        const bool trace = outlines == Outlines::Trace && (known == outlines_.end() || known->second.empty());
-        if (held[i] && !trace) return;
-        // A failure stays quiet here: `load` meets it again and reports it, on the app's thread.
-        auto bitmap = decodeQuietly(wanted[i]);
-        if (!bitmap) return;
-        if (trace) traces[i] = traced(*bitmap);
-        if (!held[i]) held[i] = convert(std::move(*bitmap));
-    });
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        cache.keep(wanted[i], held[i]);
-        if (!traces[i].empty()) outlines_[wanted[i]] = std::move(traces[i]);
+    std::vector<DecodingRef> decodings;
+    for (const FileRef& file : distinct) decodings.push_back(start({.file = file, .kind = kind}, false));
+    finish(decodings);
+    std::vector<TextureRef> held;
+    for (const DecodingRef& decoding : decodings) {
+        held.push_back(take(*decoding));
     }
     return held;
 }
@@ -91,6 +220,7 @@ std::vector<TextureRef> Textures::loadThumbnails(const std::vector<FileRef>& fil
 }
 
 const std::vector<Vec2>& Textures::outline(const FileRef& file) {
+    joined(file, PictureNeed::Kind::Outlined);
     std::vector<Vec2>& points = outlines_[file];
     if (!points.empty()) return points;
     if (const auto bitmap = decode(file)) points = traced(*bitmap);
@@ -98,10 +228,7 @@ const std::vector<Vec2>& Textures::outline(const FileRef& file) {
 }
 
 std::vector<Vec2> Textures::traced(const Bitmap& bitmap) {
-    const Vec2 extent{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-    std::vector<Vec2> points = traceOutline(bitmap, std::max(extent.x, extent.y) / kOutlineSteps);
-    for (Vec2& point : points) point -= extent / 2;
-    return points;
+    return Decoding::traced(bitmap);
 }
 
 bool Textures::save(const FileRef& file, const Bitmap& bitmap) {
@@ -117,6 +244,9 @@ std::optional<std::string> Textures::erase(const FileRef& file) {
 }
 
 void Textures::forget(const FileRef& file) {
+    for (const auto kind : {PictureNeed::Kind::Picture, PictureNeed::Kind::Mask, PictureNeed::Kind::Outlined}) {
+        underWay_.erase({file, kind});
+    }
     pictures_.keep(file, nullptr);
     thumbnails_.keep(file, nullptr);
     masks_.keep(file, nullptr);

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.hpp"
 #include "engine/render/textures.hpp"
+#include "engine/skeleton/atlas.hpp"
 #include "engine/skeleton/formaterror.hpp"
 #include "engine/skeleton/parse.hpp"
 #include "engine/storage/files.hpp"
@@ -21,13 +22,31 @@ auto parsedOrLogged(Log& log, const std::string& file, const Parse& parse) -> st
     }
 }
 
-} // namespace
-
-SkeletonDataRef Skeletons::load(SkeletonFiles source) {
+SkeletonFiles withAtlas(SkeletonFiles source) {
     if (source.atlasFile.empty()) {
         source.atlasFile = source.skeletonFile.substr(0, source.skeletonFile.rfind('.')) + ".atlas";
     }
+    return source;
+}
+
+} // namespace
+
+SkeletonDataRef Skeletons::load(SkeletonFiles source) {
+    source = withAtlas(std::move(source));
     return loaded_.get(source, [&] { return read(source); });
+}
+
+std::vector<FileRef> Skeletons::picturesOf(SkeletonFiles source) const {
+    source = withAtlas(std::move(source));
+    std::vector<FileRef> pictures;
+    const auto text = files_.read(source.atlasFile);
+    if (!text) return pictures; // `load` reports it
+    try {
+        for (const std::string& page : parseAtlas(*text).pages) pictures.emplace_back(source.imagesPath + page);
+    } catch (const FormatError&) {
+        pictures.clear();
+    }
+    return pictures;
 }
 
 SkeletonDataRef Skeletons::read(const SkeletonFiles& source) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/base/weakcache.hpp"
+#include "engine/storage/fileref.hpp"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +27,9 @@ public:
     Skeletons(Files& files, Textures& textures) : files_(files), textures_(textures) {}
 
     std::shared_ptr<const SkeletonData> load(SkeletonFiles source);
+
+    /// The pictures of its atlas's pages, or none when the atlas cannot be read; that is reported by `load`.
+    std::vector<FileRef> picturesOf(SkeletonFiles source) const;
 
 private:
     std::shared_ptr<const SkeletonData> read(const SkeletonFiles& source);

@@ -40,6 +40,9 @@ public:
 
     TextLayout layOut(const TextOptions& options);
 
+    /// Opens a font's file before a text first needs it.
+    void open(const std::string& name) { faceNamed(name); }
+
     /// Null for a line with nothing to see.
     TextureRef picture(Face& face, const std::string& line, int pixelsPerEm);
 

@@ -35,17 +35,26 @@ Vec2 positionOf(const XmlNode& element) {
 
 CountryIcons::CountryIcons(Engine& engine, App& app, const std::string& continent) : Group(engine), app(app) {
     alpha = 0;
-    const XmlNode layer = loadXml(engine.files, kFolder + continent + "icons/icons.xml");
-    std::vector<FileRef> pictures;
-    for (const XmlNode& element : layer.children("icon")) {
-        // Only a guess at what the skeleton's atlas will ask for, so a wrong one does no harm.
+    const XmlNode layer = iconsOf(engine, continent);
+    for (const XmlNode& element : layer.children("icon")) addIcon(element, layer);
+}
+
+XmlNode CountryIcons::iconsOf(Engine& engine, const std::string& continent) {
+    return loadXml(engine.files, kFolder + continent + "icons/icons.xml");
+}
+
+Need CountryIcons::needOf(App& app, const std::string& continent) {
+    Need need;
+    for (const XmlNode& element : iconsOf(app.engine, continent).children("icon")) {
         const XmlNode image = element.child("image");
+        if (!image) continue;
         if (app.gProgressManager.isGameCompleted(element.text("id"))) {
-            pictures.emplace_back(kFolder + image.text("path") + image.text("filename") + ".png");
+            need.skeletons.push_back(skeletonIn(kFolder + image.text("path"), image.text("filename")));
+        } else {
+            need.picture(std::string(kFolder) + "pointer.png", kPointerSize);
         }
     }
-    const auto decoded = engine.textures.prefetch(pictures);
-    for (const XmlNode& element : layer.children("icon")) addIcon(element, layer);
+    return need;
 }
 
 void CountryIcons::addIcon(const XmlNode& element, const XmlNode& layer) {

@@ -12,6 +12,9 @@ class CountryIcons : public Group {
 public:
     CountryIcons(Engine& engine, App& app, const std::string& continent);
 
+    /// What the icons of that continent show: the completed countries' animations, and the others' pointers.
+    static Need needOf(App& app, const std::string& continent);
+
     void show() { cancelTweens().tween({.alpha = 1, .time = 300ms, .delay = 100ms}); }
     void hide() { cancelTweens().tween({.alpha = 0, .time = 300ms}); }
 
@@ -19,6 +22,7 @@ public:
     Signal<const std::string&> onChosen;
 
 private:
+    static XmlNode iconsOf(Engine& engine, const std::string& continent);
     void addIcon(const XmlNode& element, const XmlNode& layer);
     DisplayObject* addPicture(Group& icon, const XmlNode& element) const;
     bool onTouchGameIcon(Group& icon, const Touch& touch);

@@ -39,20 +39,26 @@ MapPicture::MapPicture(Engine& engine, App& app)
     moveTo(Box::centred(kMapSize).pointAt(kTopLeft));
     detailed.alpha = 0;
 
-    std::vector<FileRef> files;
-    for (int i = 0; i < kTiles; ++i) files.insert(files.end(), {tileFile("map", i), tileFile("detailedmap", i)});
-    const auto decoded = engine.textures.prefetch(files);
-    engine.screen.warmUp(decoded);
     for (int i = 0; i < kTiles; ++i) {
         const Box box = tileBox(i);
         plain.addImage(tileFile("map", i), box.size(), box.centre());
-        const Image& tile = detailed.addImage(tileFile("detailedmap", i), box.size(), box.centre());
-        if (tile.loaded()) tile.fill.texture->mayUseMipmaps = false;
+        detailed.addImage(tileFile("detailedmap", i), box.size(), box.centre());
     }
 
     for (const XmlNode& item : loadXml(engine.files, std::string(kFolder) + "namessimplified.xml").children("item")) {
         newObjectFromXML(app, item, names);
     }
+}
+
+Need MapPicture::need() {
+    // Both looks are seen from the whole world's view on, as the map zooms.
+    Need need;
+    for (int i = 0; i < kTiles; ++i) {
+        const Size full = tileBox(i).size();
+        const Size smallest{full.width * kMinimumScale, full.height * kMinimumScale};
+        need.picture(tileFile("map", i), smallest).picture(tileFile("detailedmap", i), smallest);
+    }
+    return need;
 }
 
 void MapPicture::showDetailedMap() {

@@ -9,6 +9,8 @@ class MapPicture : public Group {
 public:
     MapPicture(Engine& engine, App& app);
 
+    static Need need();
+
     void showDetailedMap();
     void hideDetailedMap();
 

@@ -1,5 +1,6 @@
 #include "core/booksystem/scenes/bookscene.hpp"
 
+#include "core/booksystem/sceneitems/games/gameabstract.hpp"
 #include "core/booksystem/scenelayer.hpp"
 
 namespace pimbella {
@@ -16,6 +17,7 @@ BookScene::BookScene(App& app, const SceneSetup& setup)
     self.pDisplayGroup = root;
     actionsManager.addItem(self);
     buildScene();
+    prepareEachNextGame();
     actionsManager.addSequences(sceneXML.child("sequences"));
     actionsManager.enableActions();
 
@@ -29,6 +31,19 @@ void BookScene::buildScene() {
     pagesManager.build(sceneXML.child("pages"), actionsManager, root);
     preloadSounds();
     for (const XmlNode& element : sceneXML.child("layers").children("layer")) addLayer(element);
+}
+
+void BookScene::prepareEachNextGame() {
+    std::vector<GameAbstract*> games;
+    for (const SceneLayer* layer : layers) {
+        for (const auto& item : layer->items()) {
+            if (auto* game = dynamic_cast<GameAbstract*>(item.get())) games.push_back(game);
+        }
+    }
+    // The games come in the book's order, and the child plays one while the next is got ready.
+    for (std::size_t i = 0; i + 1 < games.size(); ++i) {
+        games[i]->onStart.connect(root, [this, next = games[i + 1]] { nextGame = engine.preparation.prepare(next->need()); });
+    }
 }
 
 void BookScene::preloadSounds() const {
@@ -67,6 +82,7 @@ void BookScene::moveScene(float delta) const {
 
 void BookScene::willHide() {
     actionsManager.disableActions();
+    nextGame = {};
     for (; !layers.empty(); layers.pop_back()) layers.back()->destroy();
     actionsManager.destroy();
     pagesManager.destroy();

@@ -23,6 +23,7 @@ private:
     void willHide() override;
 
     void buildScene();
+    void prepareEachNextGame();
     void preloadSounds() const;
     void addLayer(const XmlNode& element);
     void moveScene(float delta) const;
@@ -35,6 +36,7 @@ private:
     PagesManager pagesManager;
     std::vector<SceneLayer*> layers;
     Vec2 offsets;
+    Ticket nextGame; ///< What the game after the one being played is going to show.
 };
 
 } // namespace pimbella

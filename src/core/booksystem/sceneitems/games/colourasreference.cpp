@@ -27,6 +27,16 @@ ColourAsReference::ColourAsReference(const ItemSetup& setup)
     pGameGroup.add<CountryReferencePanel>(setup);
 }
 
+Need ColourAsReference::need() const {
+    const XmlNode drawings = pItemXML.child("drawings");
+    Need need;
+    for (const XmlNode& element : drawings.children("drawing")) {
+        if (element.attribute("id") != app.gSelectedCountry) continue;
+        need.picture(fileInFolder(drawings.text("path") + element.text("id") + ".png"), sizeOf(drawings));
+    }
+    return need;
+}
+
 void ColourAsReference::nextIteration() {
     flag.remove();
     areas.clear();

@@ -18,6 +18,8 @@ public:
 
     explicit ColourAsReference(const ItemSetup& setup);
 
+    Need need() const override;
+
 private:
     struct Area {
         Shape* shape;

@@ -48,6 +48,12 @@ float fitFactor(Size picture) {
     return side > room ? room / side : 1;
 }
 
+Need CountryPiece::need(const FileRef& picture, const XmlNode& puzzle, float scale) {
+    const Size size = sizeOf(puzzle).value_or(kPieceSize);
+    const float fit = fitFactor(size) * scale;
+    return Need{}.picture(picture, Size{size.width * fit, size.height * fit});
+}
+
 CountryPiece::CountryPiece(Engine& engine, const FileRef& picture, const XmlNode& puzzle) : Group(engine) {
     const Size size = sizeOf(puzzle).value_or(kPieceSize);
     fit = fitFactor(size);

@@ -30,6 +30,9 @@ class CountryPiece : public Group {
 public:
     CountryPiece(Engine& engine, const FileRef& picture, const XmlNode& puzzle);
 
+    /// Its picture, at the size it rests at when the piece is given that scale.
+    static Need need(const FileRef& picture, const XmlNode& puzzle, float scale = 1);
+
     /// The scale at which the picture has its own size again.
     float liftScale() const { return 1 / fit; }
 

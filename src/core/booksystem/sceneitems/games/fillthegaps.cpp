@@ -22,6 +22,15 @@ Vec2 FillTheGaps::startPosition() const {
     return position ? Vec2{position.number("x", 0), position.number("y", 0)} : originBox.originPoint();
 }
 
+Need FillTheGaps::need() const {
+    Need need;
+    for (const XmlNode& puzzle : countryPuzzles()) {
+        need.picture(fileInFolder(puzzle.text("base")), kDesignArea);
+        need += CountryPiece::need(fileInFolder(puzzle.value()), puzzle, puzzle.number("initscale", 1));
+    }
+    return need;
+}
+
 void FillTheGaps::nextIteration() {
     map.remove();
     piece.remove();

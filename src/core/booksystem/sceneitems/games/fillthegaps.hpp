@@ -15,6 +15,8 @@ public:
 
     explicit FillTheGaps(const ItemSetup& setup);
 
+    Need need() const override;
+
 private:
     void nextIteration() override;
     Vec2 startPosition() const;

@@ -68,12 +68,19 @@ void GameAbstract::startGame(int level) {
     pTimer.cancel();
     pXMLPuzzles = getXMLPuzzles(level);
     start = {level, app.gBookManager.getCurrentSceneName(), pItemXML.text("gamemodule"), app.gBookManager.pId};
+    onStart.emit();
     dispatchEvent(startEvent(start));
     if (root.removed()) return; // The book's answer was to leave.
     if (!pBlackBg) return nextIteration();
 
     pBlackBg->visible = true;
     pPlayButton->setScale(kTiny).tween({.scale = 1, .time = 700ms, .delay = 500ms, .ease = outElastic});
+}
+
+std::vector<XmlNode> GameAbstract::countryPuzzles() const {
+    std::vector<XmlNode> puzzles = pItemXML.child("puzzles").children("puzzle");
+    std::erase_if(puzzles, [&](const XmlNode& puzzle) { return puzzle.attribute("id") != app.gSelectedCountry; });
+    return puzzles;
 }
 
 XmlNode GameAbstract::getCountryXML(const std::vector<XmlNode>& elements) const {

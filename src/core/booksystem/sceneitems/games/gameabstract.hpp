@@ -23,11 +23,21 @@ public:
     /// Starts from scratch, at once or after the play button.
     void startGame(int level = 1);
 
+    /// What the game is going to show for the selected country, so that it can be prepared while another plays.
+    virtual Need need() const { return {}; }
+
+    /// Raised as the game starts.
+    Signal<> onStart;
+
 protected:
     explicit GameAbstract(const ItemSetup& setup);
 
     /// Clears what an earlier iteration left, and sets up the country's puzzle.
     virtual void nextIteration() = 0;
+
+    /// The puzzles of every level that serve the selected country, in the file's order. Quiet, and draws no random
+    /// numbers, so that asking changes nothing.
+    std::vector<XmlNode> countryPuzzles() const;
 
     /// The first element that serves the selected country. When there is none, that is logged and the node is false.
     XmlNode getCountryXML(const std::vector<XmlNode>& elements) const;

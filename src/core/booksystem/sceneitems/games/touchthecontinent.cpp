@@ -30,6 +30,26 @@ TouchTheContinent::TouchTheContinent(const ItemSetup& setup)
     pGameGroup.add<CountryReferencePanel>(setup);
 }
 
+FileRef TouchTheContinent::maskOf(const std::string& continent) const {
+    return fileInFolder("touchcontinent/" + continent + "mask.png");
+}
+
+FileRef TouchTheContinent::background() const {
+    return fileInFolder("touchcontinent/background.png");
+}
+
+Need TouchTheContinent::need() const {
+    Need need;
+    need.picture(background(), kDesignArea);
+    for (const XmlNode& puzzle : countryPuzzles()) {
+        for (const auto& right : {puzzle.attribute("secondcontinent"), puzzle.attribute("continent")}) {
+            if (right) need.mask(maskOf(*right));
+        }
+        need += CountryPiece::need(fileInFolder(puzzle.value()), puzzle);
+    }
+    return need;
+}
+
 void TouchTheContinent::nextIteration() {
     world.removeChildren();
     piece.remove();
@@ -40,9 +60,9 @@ void TouchTheContinent::nextIteration() {
     const std::string continent = puzzle.text("continent");
     addTapArea(std::nullopt);
     for (const auto& right : {puzzle.attribute("secondcontinent"), std::optional(continent)}) {
-        if (right) addTapArea(right).setMask(fileInFolder("touchcontinent/" + *right + "mask.png"));
+        if (right) addTapArea(right).setMask(maskOf(*right));
     }
-    world.addImage(fileInFolder("touchcontinent/background.png"), kDesignArea);
+    world.addImage(background(), kDesignArea);
 
     piece = pGameGroup.add<CountryPiece>(fileInFolder(puzzle.value()), puzzle);
     piece->moveTo(originBox.originPoint());

@@ -15,8 +15,12 @@ public:
 
     explicit TouchTheContinent(const ItemSetup& setup);
 
+    Need need() const override;
+
 private:
     void nextIteration() override;
+    FileRef maskOf(const std::string& continent) const;
+    FileRef background() const;
     Rect& addTapArea(const std::optional<std::string>& continent);
     void onTapContinent(const Tap& tap, const std::optional<std::string>& continent);
 

@@ -1,0 +1,72 @@
+#include "engine/prepare/preparation.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/display/screen.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/text/fonts.hpp"
+
+namespace engine {
+
+Need& Need::picture(FileRef file, std::optional<Size> drawnAt) {
+    pictures.push_back({.file = std::move(file), .drawnAt = drawnAt});
+    return *this;
+}
+
+Need& Need::mask(FileRef file) {
+    pictures.push_back({.file = std::move(file), .kind = PictureNeed::Kind::Mask});
+    return *this;
+}
+
+Need& Need::outlined(FileRef file) {
+    pictures.push_back({.file = std::move(file), .kind = PictureNeed::Kind::Outlined});
+    return *this;
+}
+
+Need& Need::operator+=(const Need& more) {
+    pictures.insert(pictures.end(), more.pictures.begin(), more.pictures.end());
+    skeletons.insert(skeletons.end(), more.skeletons.begin(), more.skeletons.end());
+    sounds.insert(sounds.end(), more.sounds.begin(), more.sounds.end());
+    fonts.insert(fonts.end(), more.fonts.begin(), more.fonts.end());
+    return *this;
+}
+
+bool Ticket::ready() const {
+    return std::ranges::all_of(pictures_, [](const DecodingRef& picture) { return Textures::decoded(*picture); });
+}
+
+Preparation::Preparation(Textures& textures, Skeletons& skeletons, Audio& audio, Fonts& fonts, const Screen& screen)
+    : textures_(textures), skeletons_(skeletons), audio_(audio), fonts_(fonts), screen_(screen) {}
+
+Ticket Preparation::prepare(const Need& need) {
+    Ticket ticket;
+    const float pixelsPerUnit = screen_.pixelsPerUnit();
+    const auto start = [&](PictureNeed picture) {
+        if (picture.drawnAt) picture.drawnAt = Size{picture.drawnAt->width * pixelsPerUnit, picture.drawnAt->height * pixelsPerUnit};
+        ticket.pictures_.push_back(textures_.decodeAhead(picture));
+    };
+    for (const PictureNeed& picture : need.pictures) start(picture);
+    for (const SkeletonFiles& skeleton : need.skeletons) {
+        for (FileRef& page : skeletons_.picturesOf(skeleton)) start({.file = std::move(page)});
+    }
+    for (const FileRef& sound : need.sounds) {
+        if (SoundRef loaded = audio_.load(sound)) ticket.sounds_.push_back(std::move(loaded));
+    }
+    for (const std::string& font : need.fonts) fonts_.open(font);
+    return ticket;
+}
+
+Ticket Preparation::prepareNow(const Need& need) {
+    Ticket ticket = prepare(need);
+    textures_.finish(ticket.pictures_);
+    return ticket;
+}
+
+void Preparation::beforeFrame(Renderer& renderer) {
+    for (const auto& [picture, shrunk] : textures_.collect()) uploads_.add(picture, shrunk);
+    uploads_.send(renderer);
+    // The first frame comes as soon as it can; the rehearsal follows, a manner of drawing a frame.
+    if (std::exchange(firstFrame_, false)) return;
+    if (auto slice = rehearsal_.next()) renderer.prepare(*Texture::fromDrawList(std::move(*slice)));
+}
+
+} // namespace engine
