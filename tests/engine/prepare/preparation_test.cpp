@@ -9,7 +9,8 @@ namespace {
 class HeldBack {
 public:
     explicit HeldBack(Workers& workers) {
-        for (int i = 0; i < workers.threads(); ++i) workers.post([held = release_.get_future().share()] { held.wait(); });
+        const std::shared_future<void> held = release_.get_future().share();
+        for (int i = 0; i < workers.threads(); ++i) workers.post([held] { held.wait(); });
     }
     HeldBack(const HeldBack&) = delete;
     HeldBack& operator=(const HeldBack&) = delete;
@@ -36,8 +37,9 @@ TEST_F(Preparation, WhatIsLoadedIsTheSameWhetherTheThreadsAreEarlyOrLate) {
         Image& image = stage.addImage("a.png", {200, 100}, {100, 50});
         image.setMask("m.png");
         EXPECT_TRUE(ticket.ready()) << "the load finished what was under way";
-        EXPECT_EQ(pixelAt(10, 50), kRedPixel);
-        EXPECT_EQ(pixelAt(190, 50), kBlackPixel);
+        // The mask is 40 units wide, on the picture's centre.
+        EXPECT_EQ(pixelAt(90, 50), kRedPixel);
+        EXPECT_EQ(pixelAt(110, 50), kBlackPixel);
         image.remove();
         engine.step();
     }
@@ -46,6 +48,7 @@ TEST_F(Preparation, WhatIsLoadedIsTheSameWhetherTheThreadsAreEarlyOrLate) {
 
 TEST_F(Preparation, ThePicturesAreHeldForAsLongAsTheTicket) {
     addHalves("a.png", kRedPixel, kBluePixel);
+    const HeldBack late(engine.textures.workers()); // so that only the ticket holds its decoding
     std::optional<Ticket> ticket = engine.preparation.prepare(Need{}.picture("a.png"));
     std::weak_ptr<Texture> loaded = engine.textures.load("a.png");
     EXPECT_FALSE(loaded.expired()) << "the ticket holds it, though nothing is shown";
@@ -56,8 +59,8 @@ TEST_F(Preparation, ThePicturesAreHeldForAsLongAsTheTicket) {
 TEST_F(Preparation, APictureWrittenWhileItWasDecodedAheadIsLoadedAsWritten) {
     const FileRef photo = inDocuments("photo.png");
     ASSERT_TRUE(engine.textures.save(photo, Bitmap(40, 40, kRedPixel)));
-    const HeldBack late(engine.textures.workers());
     const Ticket ticket = engine.preparation.prepare(Need{}.picture(photo));
+    while (!ticket.ready()) std::this_thread::yield();
     ASSERT_TRUE(engine.textures.save(photo, Bitmap(40, 40, kGreenPixel)));
     stage.addImage(photo, {200, 100}, {100, 50});
     EXPECT_EQ(pixelAt(10, 50), kGreenPixel);

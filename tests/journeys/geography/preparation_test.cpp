@@ -1,5 +1,6 @@
 #include "drive/answers.hpp"
 #include "drive/explorer.hpp"
+#include "engine/storage/json.hpp"
 
 #include <gmock/gmock.h>
 
@@ -11,7 +12,7 @@ namespace {
 using testing::IsEmpty;
 
 /// What a child sees and hears as each game of the book appears.
-struct Run {
+struct BookRun {
     std::vector<Json> stages;      ///< The time, and every node shown, as each game appears.
     std::vector<Bitmap> pictures;  ///< The screen at those moments.
     drive::Journal journal;
@@ -19,19 +20,19 @@ struct Run {
 
 enum class Threads { None, Usual, HeldBack };
 
-Run playBook(const std::string& country, Threads threads) {
+BookRun playBook(const std::string& country, Threads threads) {
     Driver driver({.startScene = scene::kWorldMap, .preparationThreads = threads == Threads::None ? 0 : 1});
     // A worker stuck on other work: the book cannot count on anything being ready when it needs it.
     std::promise<void> release;
     if (threads == Threads::HeldBack) {
-        driver.engine().textures.workers().post([held = release.get_future()] { held.wait(); });
+        driver.engine().textures.workers().post([held = release.get_future().share()] { held.wait(); });
     }
     driver.drawEvery(1);
-    Run run;
+    BookRun run;
     const auto record = [&] {
         Json nodes = Json::array();
         for (const drive::Node& node : driver.findAll()) nodes.push_back(drive::toJson(node));
-        run.stages.push_back({drive::stateOf(driver), nodes});
+        run.stages.push_back(Json::array({drive::stateOf(driver), nodes}));
         run.pictures.push_back(driver.engine().screen.screenshot());
     };
 
@@ -54,11 +55,11 @@ Run playBook(const std::string& country, Threads threads) {
 }
 
 TEST(Preparation, HowSoonTheNextGameIsReadyChangesNothingThatTheChildSeesOrHears) {
-    const Run alone = playBook("japan", Threads::None);
+    const BookRun alone = playBook("japan", Threads::None);
     EXPECT_THAT(alone.journal.missing, IsEmpty());
     ASSERT_EQ(alone.stages.size(), 4);
     for (const Threads threads : {Threads::Usual, Threads::HeldBack}) {
-        const Run run = playBook("japan", threads);
+        const BookRun run = playBook("japan", threads);
         EXPECT_EQ(run.stages, alone.stages);
         EXPECT_EQ(run.journal, alone.journal);
         ASSERT_EQ(run.pictures.size(), alone.pictures.size());
