@@ -1,6 +1,7 @@
 #include "app/commandline.hpp"
 #include "tour/damage.hpp"
 #include "tour/measure.hpp"
+#include "tour/plays.hpp"
 #include "tour/soak.hpp"
 
 namespace pimbella::tour {
@@ -14,6 +15,7 @@ constexpr const char* kDescription = R"(Visits Pimbella's screens, for scripts/b
   memory TOURS         check that touring every screen does not make the app grow
   damage SECONDS       check that drawing only what changed gives whole frames, on every screen and with the
                        monkey for that long
+  plays                the slowest frames of a child's plays through the book and the album
   soak SCREEN SECONDS  play like a toddler, then find the way back)";
 
 void run(const LaunchOptions& options, const std::vector<std::string>& words) {
@@ -23,6 +25,7 @@ void run(const LaunchOptions& options, const std::vector<std::string>& words) {
     if (is("shot", 2)) return photograph(options, stopNamed(words[1]), words[2]);
     if (is("measure", 1)) return fmt::print("{}\n", measureScreen(options, stopNamed(words[1])));
     if (is("saves", 0)) return fmt::print("{}\n{}\n", measureBoardSave(options), measurePhoto(options));
+    if (is("plays", 0)) return playAndTime(options);
     if (is("memory", 1)) return checkMemory(options, std::stoi(words[1]));
     if (is("damage", 1)) return checkDamage(options, std::stoi(words[1]) * 1s);
     if (is("soak", 2)) return soak(options, stopNamed(words[1]), std::stoi(words[2]) * 1s);

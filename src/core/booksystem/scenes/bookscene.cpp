@@ -42,7 +42,10 @@ void BookScene::prepareEachNextGame() {
     }
     // The games come in the book's order, and the child plays one while the next is got ready.
     for (std::size_t i = 0; i + 1 < games.size(); ++i) {
-        games[i]->onStart.connect(root, [this, next = games[i + 1]] { nextGame = engine.preparation.prepare(next->need()); });
+        games[i]->onStart.connect(root, [this, next = games[i + 1]] {
+            // What this game shows stays held until it is built, which follows at once.
+            thisGame = std::exchange(nextGame, engine.preparation.prepare(next->need()));
+        });
     }
 }
 
@@ -56,6 +59,16 @@ void BookScene::preloadSounds() const {
     };
     preload("sound", "resource/common/", "");
     preload("speech", "resource/", "speech/" + app.gConfig.getLanguage() + "/");
+}
+
+Need BookScene::needOf(App& app, const XmlNode& sceneXML) {
+    const BookManager& book = app.gBookManager;
+    const LayerSource source{.resourcesPath = book.pResourcesPath, .basePath = book.pBasePath};
+    Need need;
+    for (const XmlNode& element : sceneXML.child("layers").children("layer")) {
+        need += SceneLayer::needOf(element, source, app.gConfig.getLanguage());
+    }
+    return need;
 }
 
 void BookScene::addLayer(const XmlNode& element) {
@@ -82,6 +95,7 @@ void BookScene::moveScene(float delta) const {
 
 void BookScene::willHide() {
     actionsManager.disableActions();
+    thisGame = {};
     nextGame = {};
     for (; !layers.empty(); layers.pop_back()) layers.back()->destroy();
     actionsManager.destroy();

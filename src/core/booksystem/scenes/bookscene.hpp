@@ -17,6 +17,9 @@ class BookScene : public SoleScene {
 public:
     BookScene(App& app, const SceneSetup& setup);
 
+    /// What the pictures of the scene's layers are, so that they can be decoded while the book's relay shows.
+    static Need needOf(App& app, const XmlNode& sceneXML);
+
 private:
     void willShow(const SceneParams& params) override;
     void didShow() override;
@@ -36,7 +39,8 @@ private:
     PagesManager pagesManager;
     std::vector<SceneLayer*> layers;
     Vec2 offsets;
-    Ticket nextGame; ///< What the game after the one being played is going to show.
+    Ticket thisGame; ///< What the game being played shows.
+    Ticket nextGame; ///< What the game after it is going to show.
 };
 
 } // namespace pimbella

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/app.hpp"
 #include "core/appscene.hpp"
+#include "core/booksystem/scenes/bookscene.hpp"
 
 namespace pimbella {
 
@@ -8,7 +10,8 @@ namespace pimbella {
 class BookLoading : public SoleScene {
 public:
     BookLoading(App& app, const SceneSetup& setup)
-        : SoleScene(app, setup), params(setup.params.get<BookSceneParams>()) {}
+        : SoleScene(app, setup), params(setup.params.get<BookSceneParams>()),
+          prepared(engine.preparation.prepare(BookScene::needOf(app, params.sceneXML))) {}
 
 private:
     void didShow() override {
@@ -21,6 +24,7 @@ private:
     }
 
     BookSceneParams params;
+    Ticket prepared; ///< Held until the scene that follows has been built.
 };
 
 } // namespace pimbella
