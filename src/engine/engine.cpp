@@ -23,7 +23,8 @@ int threadsFor(const EngineSettings& settings) {
 
 Engine::Engine(const EngineSettings& settings)
     : random(settings.seed), device(log, settings.device), files(log, settings.resources, settings.documents),
-      textures(files, threadsFor(settings)), screen(stage, settings.content, settings.window, settings.title, settings.offScreen),
+      textures(files, threadsFor(settings)),
+      screen(stage, settings.content, settings.window, settings.title, settings.offScreen),
       audio(clock, files, !settings.offScreen) {
     screen.fullRedraw = settings.fullRedraw;
     tuneHeap();

@@ -28,7 +28,8 @@ WorldMap::WorldMap(App& app, const SceneSetup& setup)
     useChosenLanguage();
     app.gSoundManager.stopMusic();
     Need need = MapPicture::need();
-    for (const Continent& continent : kContinents) need.mask(maskOf(continent)) += CountryIcons::needOf(app, continent.id);
+    for (const Continent& continent : kContinents)
+        need.mask(maskOf(continent)) += CountryIcons::needOf(app, continent.id);
     const Ticket prepared = engine.preparation.prepareNow(need);
 
     picture = mapGroup.add<MapPicture>(app);

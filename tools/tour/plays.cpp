@@ -28,7 +28,9 @@ void timeFrames(Driver& driver, const std::string& what, const std::function<voi
         const double frame = driver.lastStepMs() + drawing;
         if (std::exchange(changing, false)) return;
         slowest = std::max(slowest, frame);
-        if (frame > kBudgetMs) stalls.push_back(fmt::format("{:.0f} ms ({:.0f} drawing) at {} ms in {}", frame, drawing, driver.now().count(), driver.scene()));
+        if (frame > kBudgetMs)
+            stalls.push_back(fmt::format("{:.0f} ms ({:.0f} drawing) at {} ms in {}", frame, drawing,
+                                         driver.now().count(), driver.scene()));
     };
     play();
     driver.afterStep = nullptr;

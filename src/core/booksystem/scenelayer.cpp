@@ -22,12 +22,14 @@ void addNeeds(const XmlNode& parent, const std::string& folder, Root base, const
         if (!isBuiltIn(element, language)) continue;
         const std::string type = element.text("type");
         const std::string ownFolder = resourceFolderOf(element, folder);
-        if (type == "image" || type == "elasticbutton") need.picture({ownFolder + fileNameOf(element), base}, sizeOf(element));
+        if (type == "image" || type == "elasticbutton")
+            need.picture({ownFolder + fileNameOf(element), base}, sizeOf(element));
         if (type == "spineobject") {
             const auto skeleton = element.attribute("skeletonfile");
             const auto atlas = element.attribute("atlasfile");
             const auto images = element.attribute("imagespath");
-            if (skeleton && atlas && images) need.skeletons.push_back({ownFolder + *skeleton, ownFolder + *atlas, ownFolder + *images});
+            if (skeleton && atlas && images)
+                need.skeletons.push_back({ownFolder + *skeleton, ownFolder + *atlas, ownFolder + *images});
         }
         if (type == "group") addNeeds(element, ownFolder, base, language, need);
     }

@@ -41,7 +41,8 @@ Ticket Preparation::prepare(const Need& need) {
     Ticket ticket;
     const float pixelsPerUnit = screen_.pixelsPerUnit();
     const auto start = [&](PictureNeed picture) {
-        if (picture.drawnAt) picture.drawnAt = Size{picture.drawnAt->width * pixelsPerUnit, picture.drawnAt->height * pixelsPerUnit};
+        if (picture.drawnAt)
+            picture.drawnAt = Size{picture.drawnAt->width * pixelsPerUnit, picture.drawnAt->height * pixelsPerUnit};
         ticket.pictures_.push_back(textures_.decodeAhead(picture));
     };
     for (const PictureNeed& picture : need.pictures) start(picture);

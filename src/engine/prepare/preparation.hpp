@@ -15,7 +15,7 @@ class Screen;
 
 /// What a screen, a page or a game is going to show, found from its data.
 struct Need {
-    std::vector<PictureNeed> pictures;     ///< Their `drawnAt` in content units.
+    std::vector<PictureNeed> pictures;    ///< Their `drawnAt` in content units.
     std::vector<SkeletonFiles> skeletons; ///< The pictures of their atlases.
     std::vector<FileRef> sounds;
     std::vector<std::string> fonts; ///< By the names of the font table.

@@ -31,9 +31,8 @@ Rehearsal::Rehearsal() {
     }
     for (const Box& area : {kFullSize, kShrunk}) {
         for (const TextureRef& picture : clearPictures) {
-            slices_.push_back(slice([&](Canvas& canvas, const DrawState& plain) {
-                canvas.rect(plain, {.texture = picture}, area);
-            }));
+            slices_.push_back(
+                slice([&](Canvas& canvas, const DrawState& plain) { canvas.rect(plain, {.texture = picture}, area); }));
         }
     }
 

@@ -22,7 +22,8 @@ public:
     explicit Decoding(PictureNeed need) : need(std::move(need)) {}
 
     /// Done at once: the picture was at hand.
-    Decoding(PictureNeed need, TextureRef texture) : need(std::move(need)), texture(std::move(texture)), state_(kDone) {}
+    Decoding(PictureNeed need, TextureRef texture)
+        : need(std::move(need)), texture(std::move(texture)), state_(kDone) {}
 
     /// Decodes, unless another thread has begun; then waits for it.
     template <class Decode>
@@ -58,7 +59,7 @@ public:
     }
 
     const PictureNeed need;
-    TextureRef texture; ///< Null when the picture could not be decoded.
+    TextureRef texture;  ///< Null when the picture could not be decoded.
     bool shrunk = false; ///< It is going to be drawn small enough to need mipmaps.
     std::vector<Vec2> outline;
 

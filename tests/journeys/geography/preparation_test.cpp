@@ -13,8 +13,8 @@ using testing::IsEmpty;
 
 /// What a child sees and hears as each game of the book appears.
 struct BookRun {
-    std::vector<Json> stages;      ///< The time, and every node shown, as each game appears.
-    std::vector<Bitmap> pictures;  ///< The screen at those moments.
+    std::vector<Json> stages;     ///< The time, and every node shown, as each game appears.
+    std::vector<Bitmap> pictures; ///< The screen at those moments.
     drive::Journal journal;
 };
 
