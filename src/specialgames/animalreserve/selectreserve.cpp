@@ -15,8 +15,6 @@ namespace {
 
 // From the centre of the screen.
 constexpr Vec2 kTitleAt{0, -310};
-// Thin enough for the creator's panel, whose top edge runs 27 units above the title's centre, to hide it whole.
-constexpr float kTitleOutline = 2;
 constexpr Vec2 kGridAt{140, 0};
 
 constexpr Size kAvatarSize{200, 200};
@@ -42,8 +40,11 @@ void glide(DisplayObject& object, Vec2 to) {
 SelectReserve::SelectReserve(App& app, const SceneSetup& setup) : SoleScene(app, setup) {
     useChosenLanguage();
     addBackground(inImages("savedgames/background.png"));
-    newAdvancedText(view, {.text = app._.t("CHOOSE A GAME"), .font = kTextFont, .fontSize = 60}, centre + kTitleAt,
-                    TextStroke{kTitleOutline, kBlue}, TextShadow{.fromStroke = true});
+    DisplayObject& title = newAdvancedText(view, {.text = app._.t("CHOOSE A GAME"), .font = kTextFont, .fontSize = 60},
+                                           centre + kTitleAt, TextStroke{5, kBlue}, TextShadow{.fromStroke = true});
+    // The creator's panel stops 27 units above the title's centre, short of the accents of a capital: the title
+    // gives way while the creator is open, so that nothing of it shows above the panel.
+    title.everyFrame([this, &title] { title.visible = engine.scenes.overlayName() != scene::kCreateReserve; });
 
     bin = &view.add<PaperBin>(
         Vec2{engine.screen.width() - app.gWideScreenCorrection - kBinInset, engine.screen.height() - kBinInset});
