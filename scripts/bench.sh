@@ -3,6 +3,8 @@
 #   scripts/bench.sh [SCREEN...]              times and memory
 #   scripts/bench.sh --shots DIR [WxH [LANG]] a picture of every screen instead
 #   scripts/bench.sh --memory [TOURS]         whether 100 tours of all the screens make the app grow
+#   scripts/bench.sh --idle                   what the real window costs on screens at rest, drawing only what
+#                                             changes and drawing every frame whole (under Xvfb when there is no display)
 caller=$PWD
 source "$(dirname "$0")/common.sh"
 
@@ -45,9 +47,49 @@ memory() {
   $tour memory "${1:-100}"
 }
 
+# Percent of a core that the real app takes on a screen once it has settled: from 5 s after it starts, for 4 s.
+idle_cpu() {
+  local documents pid before after
+  documents=$(mktemp -d)
+  build/release/pimbella --documents "$documents" --start-scene "$@" >/dev/null 2>&1 &
+  pid=$!
+  sleep 5
+  before=$(cpu_ticks "$pid")
+  sleep 4
+  after=$(cpu_ticks "$pid")
+  kill "$pid"
+  wait "$pid" || true
+  rm -r "$documents"
+  echo $(((after - before) * 100 / (4 * $(getconf CLK_TCK))))
+}
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+median_of_five() { sort -n | sed -n 3p; }
+
+idle() {
+  if [[ -z ${DISPLAY:-} ]]; then
+    exec xvfb-run -a -s '-screen 0 1600x900x24' scripts/bench.sh --idle
+  fi
+  echo "| screen | drawing what changed, % of a core | drawing every frame whole | ratio |"
+  echo "|---|--:|--:|--:|"
+  local scene partial whole
+  for scene in scenes.worldmap scenes.mainmenu specialgames.happycooking.kitchen; do
+    local -a partials=() wholes=()
+    for _ in {1..5}; do
+      partials+=("$(idle_cpu "$scene")")
+      wholes+=("$(idle_cpu "$scene" --full-redraw)")
+    done
+    partial=$(printf '%s\n' "${partials[@]}" | median_of_five)
+    whole=$(printf '%s\n' "${wholes[@]}" | median_of_five)
+    echo "| $scene | $partial | $whole | $(awk -v a="$partial" -v b="$whole" 'BEGIN { printf "%.2f", a / b }') |"
+  done
+}
+
 { scripts/build.sh && compile release pimbella-tour; } >&2
 case ${1:-} in
   --shots) shots "${@:2}" ;;
   --memory) memory "${@:2}" ;;
+  --idle) idle ;;
   *) measure "$@" ;;
 esac

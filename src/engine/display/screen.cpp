@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 /// Scattered changes are drawn in at most this many passes.
-constexpr std::size_t kMostRects = 4;
+constexpr std::size_t kMostRects = 8;
 
 DrawList record(const DisplayObject& object, const Box& region, float pixelsPerUnit, Color background) {
     const auto pixels = [&](float units) {
@@ -86,26 +86,39 @@ FrameCost Screen::draw() {
         return {.drawCalls = frame.batches.size(), .damaged = 1, .shown = true};
     }
 
-    const bool sameSize = last_ && gpu.keepsFrameOf(frame);
-    const std::vector<PixelRect> damage = sameSize ? findDamage(*last_, frame, kMostRects) : std::vector{frame.whole()};
+    using Keeping = Renderer::Keeping;
+    const Keeping keeping = keepingNow();
+    const bool newSize = !last_ || last_->width != frame.width || last_->height != frame.height;
+    const bool kept = !newSize && gpu.keepsFrameOf(frame, keeping);
+    const std::vector<PixelRect> damage = kept ? findDamage(*last_, frame, kMostRects) : std::vector{frame.whole()};
     FrameCost cost{.damaged = damagedShare(damage, frame)};
-    if (!damage.empty()) cost.drawCalls = gpu.drawDamaged(frame, damage);
-    // A window that shows whole back buffers needs the whole frame in it every time, and a new size is shown whole.
-    showWhole_ = std::exchange(showAgain_, false) || !sameSize || (!damage.empty() && !window().presentsParts());
-    toShow_ = showWhole_ ? std::vector{frame.whole()} : damage;
-    gpu.showKept(toShow_);
+    if (!damage.empty()) cost.drawCalls = gpu.drawDamaged(frame, damage, keeping);
+
+    // A new size is swapped in whole, which lets the window take it; so is every changed frame where the window can
+    // show nothing less.
+    const bool again = std::exchange(showAgain_, false);
+    swap_ = newSize || (keeping == Keeping::InCopy && (again || !damage.empty()));
+    if (swap_ && keeping == Keeping::InCopy && !offScreen_) gpu.showKept();
+    toShow_ = swap_ || again ? std::vector{frame.whole()} : damage;
     cost.shown = !toShow_.empty();
     last_ = std::move(frame);
     return cost;
 }
 
 void Screen::present() {
-    if (fullRedraw || showWhole_) return window().present();
-    window().present(toShow_);
+    if (fullRedraw) return window().present();
+    if (!swap_) return window().present(toShow_);
+    window().present();
+    renderer().forgetBackBuffer();
+}
+
+Renderer::Keeping Screen::keepingNow() {
+    if (keeping) return *keeping;
+    return offScreen_ || !window().presentsParts() ? Renderer::Keeping::InCopy : Renderer::Keeping::InBackBuffer;
 }
 
 Bitmap Screen::keptFrame() {
-    return renderer().readKept();
+    return renderer().readKept(keepingNow());
 }
 
 Bitmap Screen::screenshot() {

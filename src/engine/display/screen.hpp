@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/drawlist.hpp"
+#include "engine/render/renderer.hpp"
 
 #include <functional>
 #include <string>
@@ -55,6 +56,10 @@ public:
     /// Draws every frame whole, as a fallback and to measure what drawing only the changes saves.
     bool fullRedraw = false;
 
+    /// Where the last frame is kept. By default in the back buffer of a window that can show parts of it, and otherwise
+    /// in a copy: off screen, that copy is the very same kind of picture as a screenshot, pixel for pixel.
+    std::optional<Renderer::Keeping> keeping;
+
     /// The screen as the last `draw` left it: a whole frame, as `screenshot` gives, when it was right.
     Bitmap keptFrame();
 
@@ -79,6 +84,7 @@ public:
 
 private:
     DrawList recordFrame() const;
+    Renderer::Keeping keepingNow();
     Transform toPixels() const;
 
     const Group& stage_;
@@ -90,7 +96,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::optional<DrawList> last_;  ///< What the kept frame shows; it also keeps its pictures alive, and so distinct.
     std::vector<PixelRect> toShow_; ///< Of the back buffer, which `draw` brought up to date.
-    bool showWhole_ = false;
+    bool swap_ = false;             ///< Whether to show the back buffer whole, which loses what it holds.
     bool showAgain_ = false;
 };
 

@@ -88,17 +88,26 @@ Renderer::Renderer(Window& window) : window_(window), released_(std::make_shared
 
 void Renderer::draw(const DrawList& list) {
     begin();
+    backBufferHolds_.reset();
     execute(list, nullptr);
 }
 
-bool Renderer::keepsFrameOf(const DrawList& list) const {
+bool Renderer::keepsFrameOf(const DrawList& list, Keeping keeping) const {
+    if (keeping == Keeping::InBackBuffer) return backBufferHolds_ == std::pair{list.width, list.height};
     return kept_ && kept_->width_ == list.width && kept_->height_ == list.height;
 }
 
-std::size_t Renderer::drawDamaged(const DrawList& list, std::span<const PixelRect> areas) {
+std::size_t Renderer::drawDamaged(const DrawList& list, std::span<const PixelRect> areas, Keeping keeping) {
     begin();
     const PixelRect whole = list.whole();
-    if (!keepsFrameOf(list)) {
+    if (!keepsFrameOf(list, keeping)) areas = std::span(&whole, 1);
+    if (keeping == Keeping::InBackBuffer) {
+        kept_.reset();
+        backBufferHolds_ = {list.width, list.height};
+        return execute(list, nullptr, areas);
+    }
+    backBufferHolds_.reset();
+    if (!keepsFrameOf(list, keeping)) {
         kept_.reset();
         kept_ = std::make_shared<Texture>();
         kept_->width_ = list.width;
@@ -106,28 +115,32 @@ std::size_t Renderer::drawDamaged(const DrawList& list, std::span<const PixelRec
         kept_->opaque_ = true;
         kept_->gpu_ = std::make_shared<GpuTexture>(released_);
         glBindTexture(GL_TEXTURE_2D, kept_->gpu_->id);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        // It is only ever copied pixel for pixel.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        kept_->gpu_->filter = GL_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, list.width, list.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        areas = std::span(&whole, 1);
     }
     return execute(list, kept_->gpu_.get(), areas);
 }
 
-void Renderer::showKept(std::span<const PixelRect> areas) {
+void Renderer::showKept() {
     if (!kept_) return;
     begin();
     const Size size = kept_->size();
     Canvas canvas(kept_->width_, kept_->height_, kBlack, 1);
     canvas.rect(canvas.begin({}), {.texture = kept_}, {0, 0, size.width, size.height});
-    execute(canvas.finish(), nullptr, areas, Clearing::Keep);
+    execute(canvas.finish(), nullptr, {}, Clearing::Keep);
 }
 
-Bitmap Renderer::readKept() {
-    if (!kept_) return {};
+Bitmap Renderer::readKept(Keeping keeping) {
     begin();
-    return read(*kept_->gpu_, kept_->width_, kept_->height_);
+    if (keeping == Keeping::InBackBuffer) {
+        return backBufferHolds_ ? read(nullptr, backBufferHolds_->first, backBufferHolds_->second) : Bitmap{};
+    }
+    return kept_ ? read(kept_->gpu_.get(), kept_->width_, kept_->height_) : Bitmap{};
 }
 
 Bitmap Renderer::readBack(DrawList list) {
@@ -136,14 +149,19 @@ Bitmap Renderer::readBack(DrawList list) {
     const int height = list.height;
     const TextureRef texture = Texture::fromDrawList(std::move(list));
     upload(*texture, false);
-    return read(*texture->gpu_, width, height);
+    return read(texture->gpu_.get(), width, height);
 }
 
-Bitmap Renderer::read(const GpuTexture& target, int width, int height) {
+Bitmap Renderer::read(const GpuTexture* target, int width, int height) {
     Bitmap bitmap(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.id, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target != nullptr ? framebuffer_ : 0);
+    if (target != nullptr) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->id, 0);
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    if (target == nullptr) {
+        // The window's first row is at the bottom.
+        for (int y = 0; y < height / 2; ++y)
+            std::swap_ranges(&bitmap.at(0, y), &bitmap.at(0, y) + width, &bitmap.at(0, height - 1 - y));
+    }
     for (Pixel& p : bitmap.pixels) {
         if (p.a != 0 && p.a != 255) p = {unscaled(p.r, p.a), unscaled(p.g, p.a), unscaled(p.b, p.a), p.a};
     }

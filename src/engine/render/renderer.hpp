@@ -14,18 +14,24 @@ public:
     /// Draws a whole frame into the window's back buffer.
     void draw(const DrawList& list);
 
-    /// Whether the kept frame is there and has the list's size, so that `drawDamaged` may draw only what changed.
-    bool keepsFrameOf(const DrawList& list) const;
+    /// Where the last frame is kept, so that the next one need only draw what changed: in the window's back buffer,
+    /// where nothing else draws and nothing swaps it away, or else in a copy of the renderer's own.
+    enum class Keeping { InBackBuffer, InCopy };
 
-    /// Draws the list over the kept frame, inside the areas alone. A kept frame of another size is made anew and drawn
-    /// whole. Gives the number of draw calls.
-    std::size_t drawDamaged(const DrawList& list, std::span<const PixelRect> areas);
+    /// Whether the last frame is kept there at the list's size, so that `drawDamaged` may draw only what changed.
+    bool keepsFrameOf(const DrawList& list, Keeping keeping) const;
 
-    /// Copies these parts of the kept frame into the window's back buffer.
-    void showKept(std::span<const PixelRect> areas);
+    /// Draws the list over the last frame, inside the areas alone. Gives the number of draw calls.
+    std::size_t drawDamaged(const DrawList& list, std::span<const PixelRect> areas, Keeping keeping);
 
-    /// What the kept frame holds.
-    Bitmap readKept();
+    /// Copies the kept copy of the frame into the window's back buffer.
+    void showKept();
+
+    /// The back buffer was swapped away, and what it held with it.
+    void forgetBackBuffer() { backBufferHolds_.reset(); }
+
+    /// The last frame, as it is kept.
+    Bitmap readKept(Keeping keeping);
 
     /// Draws off screen and reads the result back.
     Bitmap readBack(DrawList list);
@@ -46,7 +52,8 @@ private:
     enum class Clearing { Clear, Keep };
     std::size_t execute(const DrawList& list, const GpuTexture* target, std::span<const PixelRect> areas = {},
                         Clearing clearing = Clearing::Clear);
-    Bitmap read(const GpuTexture& target, int width, int height);
+    /// What a target holds, or the window's back buffer when that is null.
+    Bitmap read(const GpuTexture* target, int width, int height);
     void bind(TextureUnit unit, Texture& texture, bool shrunk) const;
 
     Window& window_;
@@ -54,7 +61,9 @@ private:
     unsigned vertexBuffer_ = 0;
     unsigned framebuffer_ = 0;
     bool mipmapsAnySize_ = false;
-    std::shared_ptr<Texture> kept_;                   ///< The last frame, which `drawDamaged` brings up to date.
+    std::shared_ptr<Texture> kept_; ///< The last frame, when it is kept in a copy.
+    std::optional<std::pair<int, int>>
+        backBufferHolds_;                             ///< The size of the last frame, when that is in the back buffer.
     std::shared_ptr<std::vector<unsigned>> released_; ///< Textures to delete once the context is current.
 };
 

@@ -16,7 +16,16 @@ FrameCost drawAndCompare(Engine& engine) {
     return cost;
 }
 
-TEST_F(Damage, OnlyWhatChangesIsDrawnAgainAndTheFrameStaysWhole) {
+/// The last frame stays in the back buffer where the window can show parts of it, and in a copy where it cannot.
+class EachKeeping : public Damage, public testing::WithParamInterface<bool> {
+protected:
+    EachKeeping() { engine.screen.keeping = GetParam() ? Renderer::Keeping::InCopy : Renderer::Keeping::InBackBuffer; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Damage, EachKeeping, testing::Bool(),
+                         [](const auto& keeping) { return keeping.param ? "InACopy" : "InTheBackBuffer"; });
+
+TEST_P(EachKeeping, OnlyWhatChangesIsDrawnAgainAndTheFrameStaysWhole) {
     addHalves("a.png", kWhitePixel, kBluePixel, 8);
     stage.addRect({200, 100}, {100, 50}, {0.2F, 0.4F, 0.6F});
     Image& mover = stage.addImage("a.png", {20, 20}, {30, 30});
@@ -57,7 +66,7 @@ TEST_F(Damage, OnlyWhatChangesIsDrawnAgainAndTheFrameStaysWhole) {
     }
 }
 
-TEST_F(Damage, AWindowThatLostItsPictureIsShownAgainWithoutDrawing) {
+TEST_P(EachKeeping, AWindowThatLostItsPictureIsShownAgainWithoutDrawing) {
     stage.addRect({20, 20}, {30, 30});
     engine.screen.draw();
     engine.screen.showAgain();
