@@ -48,6 +48,7 @@ std::error_code replace(const fs::path& path, const fs::path& draft, std::string
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     if (!error) error = writeToDisk(draft, bytes);
+    if (!error && Files::draftWritten != nullptr) Files::draftWritten();
     if (!error) fs::rename(draft, path, error);
     if (error) {
         std::remove(draft.c_str());

@@ -42,6 +42,10 @@ public:
 
     Log& log() const { return log_; }
 
+    /// When set, runs after each draft is written and flushed, before it takes its file's place. Only the test of
+    /// what a kill leaves behind sets it, to stop a save there; the app leaves it unset.
+    static inline void (*draftWritten)() = nullptr;
+
 private:
     Log& log_;
     std::string resources_;
