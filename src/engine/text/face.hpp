@@ -4,8 +4,6 @@
 
 #include <memory>
 
-struct _TTF_Font; // NOLINT(bugprone-reserved-identifier): SDL_ttf's name
-
 namespace engine {
 
 /// One font file. It measures in ems at one fixed size, so that text is laid out alike on every screen.
@@ -25,11 +23,13 @@ public:
     Bitmap render(const std::string& line, int pixelsPerEm);
 
 private:
+    /// The two open fonts. SDL_ttf's name for their type differs between its versions, so it stays out of here.
+    struct Fonts;
+
     explicit Face(std::string bytes);
 
     std::string bytes_;
-    _TTF_Font* measuring_ = nullptr;
-    _TTF_Font* rendering_ = nullptr;
+    std::unique_ptr<Fonts> fonts_;
     int renderingSize_;
 };
 
