@@ -22,16 +22,17 @@ GenericPopup::GenericPopup(App& app, const SceneSetup& setup)
     : AppScene(app, setup), params(setup.params.get<GenericPopupParams>()) {
     app.gSoundManager.stopVoiceOff();
     addBackdrop();
-    const SceneLayer& layer =
-        SceneLayer::buildFromFile(app, view, "resource/popups/genericpopup.xml", {"resource/popups/"});
+    // The layer belongs to the view; a reference would have g++ 14 take the call's temporaries for its owner.
+    const SceneLayer* layer =
+        &SceneLayer::buildFromFile(app, view, "resource/popups/genericpopup.xml", {"resource/popups/"});
 
-    DisplayObject* yes = wireButton(layer, "yesbutton", true);
-    DisplayObject* no = wireButton(layer, "nobutton", false);
+    DisplayObject* yes = wireButton(*layer, "yesbutton", true);
+    DisplayObject* no = wireButton(*layer, "nobutton", false);
     if (!params.cancelbuttontext && yes != nullptr && no != nullptr) {
         no->visible = false;
         yes->x = (yes->x + no->x) / 2;
     }
-    if (auto* message = layer.getItemById<SimpleText>("message"); message != nullptr && params.message) {
+    if (auto* message = layer->getItemById<SimpleText>("message"); message != nullptr && params.message) {
         message->changeText(upperCased(*params.message));
     }
     // Once the question has been spoken, its channel may be someone else's.

@@ -88,9 +88,10 @@ TEST_F(Controls, ASliderRoundsHalvesTowardsTheRightAndTheBottomAndClamps) {
 }
 
 TEST_F(Controls, AToggleFlipsAndAStrokedImageIsRingedInBlack) {
-    const ToggleButton& toggle = newToggleButton(view, "a.png", "b.png", {50, 50}, {300, 300});
+    // The button belongs to the view; a reference would have g++ 14 take the call's temporaries for its owner.
+    const ToggleButton* toggle = &newToggleButton(view, "a.png", "b.png", {50, 50}, {300, 300});
     driver.tap({.file = "b.png"});
-    EXPECT_TRUE(toggle.getValue());
+    EXPECT_TRUE(toggle->getValue());
 
     view.addRect({100, 100}, {600, 300}, kRed);
     newStrokedImage(view, "a.png", {20, 20}, {.width = 6}).moveTo({600, 300});
