@@ -4,6 +4,11 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 step() { printf '==> %s\n' "$*"; }
 
+# The Debian release's codename, such as bookworm or trixie; empty elsewhere.
+debian_release() {
+  (source /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")
+}
+
 fail() {
   printf '%s\n' "$*" >&2
   exit 1

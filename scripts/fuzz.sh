@@ -7,9 +7,14 @@ seconds=${1:-60}
 targets=("${@:2}")
 ((${#targets[@]} > 0)) || mapfile -t targets < <(ls tests/fuzz/cases)
 
-scripts/setup.sh clang-16 libclang-rt-16-dev llvm-16
+# Debian 12's default Clang, 14, cannot compile the standard library's ranges; Debian 13's is 19.
+case $(debian_release) in
+  bookworm) clang=16 ;;
+  *) clang=19 ;;
+esac
+scripts/setup.sh "clang-$clang" "libclang-rt-$clang-dev" "llvm-$clang"
 node content/build.js --out build/content
-compile fuzz pimbella-fuzz
+CXX=clang++-$clang compile fuzz pimbella-fuzz
 
 for cases in tests/fuzz/cases/*; do mkdir -p "build/fuzz/corpus/${cases##*/}"; done
 mkdir -p build/fuzz/findings

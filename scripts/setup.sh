@@ -9,8 +9,14 @@ as_root() {
   if ((EUID == 0)); then "$@"; else sudo "$@"; fi
 }
 
+# The packages of the list for this release, and those named as arguments.
+wanted_packages() {
+  printf '%s\n' "${extras[@]}" | grep -E '^[a-z]' || true
+  sed -nE -e "s/^$(debian_release): *//p" -e t -e '/^[a-z0-9][a-z0-9.+-]*$/p' scripts/packages.txt
+}
+
 missing_packages() {
-  comm -23 <(printf '%s\n' "${extras[@]}" | grep -hE '^[a-z]' - scripts/packages.txt | sort -u) \
+  comm -23 <(wanted_packages | sort -u) \
     <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
   # Debian's npm clashes with a newer Node from elsewhere.
   command -v node >/dev/null || echo nodejs
