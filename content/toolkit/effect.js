@@ -5,17 +5,27 @@ import { checkKeys, exists, list, readBytes } from "./files.js";
 import { notesToMidi, synthesise } from "./midi.js";
 import { espeak } from "./speech.js";
 
-const MINETEST = "/usr/share/games/minetest/games/minetest_game/mods";
-const SAMPLE_FOLDERS = [
-  "/usr/share/sonic-pi/samples",
-  "/usr/share/sounds/freedesktop/stereo",
-  ...["default", "doors", "env_sounds", "fire", "carts", "tnt", "xpanes"].map((mod) => `${MINETEST}/${mod}/sounds`),
-];
+// The game's mods, where Debian 12's minetest-data and Debian 13's luanti-game-minetest put them.
+const GAME_MODS = ["/usr/share/games/minetest/games/minetest_game/mods", "/usr/share/luanti/games/minetest_game/mods"];
+const MODS = ["default", "doors", "env_sounds", "fire", "carts", "tnt", "xpanes"];
+
+/** The folders that recordings are taken from: the game's mods from the first of GAME_MODS that is there. */
+function sampleFolders() {
+  const found = GAME_MODS.find(exists);
+  return [
+    "/usr/share/sonic-pi/samples",
+    "/usr/share/sounds/freedesktop/stereo",
+    ...(found ? [found] : GAME_MODS).flatMap((root) => MODS.map((mod) => `${root}/${mod}/sounds`)),
+  ];
+}
+
 const LOOP_OVERLAP_SECONDS = 0.25;
 
 /** The packages' recordings, as short name -> file. */
 export function sampleFiles() {
-  const files = SAMPLE_FOLDERS.filter(exists).flatMap((folder) => list(folder).map((name) => path.join(folder, name)));
+  const files = sampleFolders()
+    .filter(exists)
+    .flatMap((folder) => list(folder).map((name) => path.join(folder, name)));
   return new Map(
     files.filter((file) => /\.(flac|og[ag]|wav)$/.test(file)).map((file) => [path.parse(file).name, file]),
   );
@@ -23,7 +33,10 @@ export function sampleFiles() {
 
 function playSample({ sample }) {
   const file = sampleFiles().get(sample);
-  if (!file) throw new Error(`there is no sample "${sample}"`);
+  if (!file) {
+    const tried = sampleFolders().map((folder) => (exists(folder) ? folder : `${folder} (missing)`));
+    throw new Error(`there is no sample "${sample}" in ${tried.join(", ")}`);
+  }
   return decode(readBytes(file), path.extname(file).slice(1));
 }
 
