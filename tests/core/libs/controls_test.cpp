@@ -147,7 +147,9 @@ TEST_F(Controls, AnEmittersCallerReplacesFieldsOfItsDescriptionOneByOne) {
     EmitterOverrides overrides = colourOverrides(kBlue);
     overrides["angle"] = 45;
     overrides["maxParticles"] = 2;
-    const EmitterConfig& config = newEmitter(view, "spark.json", {}, overrides).config();
+    // The emitter belongs to the view; a reference would have g++ 14 take the call's temporaries for its owner.
+    const Emitter* emitter = &newEmitter(view, "spark.json", {}, overrides);
+    const EmitterConfig& config = emitter->config();
     EXPECT_EQ(config.startColor.value, kBlue.withAlpha(0.4F));
     EXPECT_EQ(config.finishColor.value, kBlue);
     EXPECT_EQ(config.angle.value, 45);
