@@ -8,7 +8,7 @@
 namespace pimbella::tour {
 namespace {
 
-constexpr int kFramesAtEachStop = 45;
+constexpr int kFramesAtEachStop = 30;
 
 void save(const Bitmap& picture, const std::filesystem::path& path) {
     const auto png = encodePng(picture);
