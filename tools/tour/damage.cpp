@@ -1,6 +1,7 @@
 #include "tour/damage.hpp"
 
 #include "drive/monkey.hpp"
+#include "engine/render/renderer.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,9 @@ void save(const Bitmap& picture, const std::filesystem::path& path) {
 class Comparison {
 public:
     explicit Comparison(Driver& driver) : driver_(driver) {
+        // A screenshot is drawn into a picture of its own; the frame is kept in one just like it, not in a back
+        // buffer of another form.
+        driver.engine().screen.keeping = Renderer::Keeping::InCopy;
         driver.afterStep = [this] { check(); };
     }
     Comparison(const Comparison&) = delete;

@@ -10,8 +10,10 @@ namespace engine {
 
 namespace {
 
-/// Scattered changes are drawn in at most this many passes.
+/// Scattered changes are drawn in at most this many passes. Each pass runs through all the vertices of the batches it
+/// meets, so a frame of many vertices is drawn in fewer: about this many vertices in all.
 constexpr std::size_t kMostRects = 8;
+constexpr std::size_t kVerticesOfAllPasses = 60'000;
 
 DrawList record(const DisplayObject& object, const Box& region, float pixelsPerUnit, Color background) {
     const auto pixels = [&](float units) {
@@ -90,7 +92,9 @@ FrameCost Screen::draw() {
     const Keeping keeping = keepingNow();
     const bool newSize = !last_ || last_->width != frame.width || last_->height != frame.height;
     const bool kept = !newSize && gpu.keepsFrameOf(frame, keeping);
-    const std::vector<PixelRect> damage = kept ? findDamage(*last_, frame, kMostRects) : std::vector{frame.whole()};
+    const std::size_t passes =
+        std::clamp<std::size_t>(kVerticesOfAllPasses / (frame.vertices.size() + 1), 1, kMostRects);
+    const std::vector<PixelRect> damage = kept ? findDamage(*last_, frame, passes) : std::vector{frame.whole()};
     FrameCost cost{.damaged = damagedShare(damage, frame)};
     if (!damage.empty()) cost.drawCalls = gpu.drawDamaged(frame, damage, keeping);
 
@@ -114,7 +118,7 @@ void Screen::present() {
 
 Renderer::Keeping Screen::keepingNow() {
     if (keeping) return *keeping;
-    return offScreen_ || !window().presentsParts() ? Renderer::Keeping::InCopy : Renderer::Keeping::InBackBuffer;
+    return window().presentsParts() ? Renderer::Keeping::InBackBuffer : Renderer::Keeping::InCopy;
 }
 
 Bitmap Screen::keptFrame() {

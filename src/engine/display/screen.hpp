@@ -56,8 +56,9 @@ public:
     /// Draws every frame whole, as a fallback and to measure what drawing only the changes saves.
     bool fullRedraw = false;
 
-    /// Where the last frame is kept. By default in the back buffer of a window that can show parts of it, and otherwise
-    /// in a copy: off screen, that copy is the very same kind of picture as a screenshot, pixel for pixel.
+    /// Where the last frame is kept. By default in the back buffer of a window that can show parts of it, as off
+    /// screen, and otherwise in a copy. The copy is the very same kind of picture as a screenshot, pixel for pixel,
+    /// where a back buffer of another form may round a blend the other way.
     std::optional<Renderer::Keeping> keeping;
 
     /// The screen as the last `draw` left it: a whole frame, as `screenshot` gives, when it was right.

@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstring>
-#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -100,19 +99,28 @@ bool same(const Seen& a, const Seen& b) {
 /// Pairs each piece of `now` with the same piece of `before`, if any: the k-th of its kind with the k-th. Gives, for
 /// each piece of `now`, the index of its partner, or -1.
 std::vector<std::ptrdiff_t> partners(const std::vector<Seen>& before, const std::vector<Seen>& now) {
-    std::unordered_map<std::uint64_t, std::vector<std::ptrdiff_t>> places;
-    for (std::size_t i = 0; i < before.size(); ++i)
-        places[before[i].signature].push_back(static_cast<std::ptrdiff_t>(i));
-    std::unordered_map<std::uint64_t, std::size_t> taken;
+    // The pieces of `before` sorted by signature, and within one signature in their order: a sorted array is much
+    // quicker to make than a map of thousands of entries, every frame.
+    struct Place {
+        std::uint64_t signature;
+        std::uint32_t index;
+        auto operator<=>(const Place&) const = default;
+    };
+    std::vector<Place> places(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) places[i] = {before[i].signature, static_cast<std::uint32_t>(i)};
+    std::ranges::sort(places);
+    std::vector<std::uint32_t> taken(places.size()); // At the first place of each signature: how many are paired.
+
     std::vector<std::ptrdiff_t> partner(now.size(), -1);
     for (std::size_t j = 0; j < now.size(); ++j) {
-        const auto found = places.find(now[j].signature);
-        if (found == places.end()) continue;
-        std::size_t& next = taken[now[j].signature];
-        if (next < found->second.size() && same(before[found->second[next]], now[j])) {
-            partner[j] = found->second[next];
+        const auto first = std::ranges::lower_bound(places, now[j].signature, {}, &Place::signature);
+        if (first == places.end() || first->signature != now[j].signature) continue;
+        const auto start = static_cast<std::size_t>(first - places.begin());
+        const std::size_t next = start + taken[start]++;
+        if (next < places.size() && places[next].signature == now[j].signature &&
+            same(before[places[next].index], now[j])) {
+            partner[j] = places[next].index;
         }
-        ++next;
     }
     return partner;
 }
