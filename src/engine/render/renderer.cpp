@@ -152,7 +152,7 @@ Bitmap Renderer::readBack(DrawList list) {
     return read(texture->gpu_.get(), width, height);
 }
 
-Bitmap Renderer::read(const GpuTexture* target, int width, int height) {
+Bitmap Renderer::readPremultiplied(const GpuTexture* target, int width, int height) {
     Bitmap bitmap(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, target != nullptr ? framebuffer_ : 0);
     if (target != nullptr) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->id, 0);
@@ -162,6 +162,11 @@ Bitmap Renderer::read(const GpuTexture* target, int width, int height) {
         for (int y = 0; y < height / 2; ++y)
             std::swap_ranges(&bitmap.at(0, y), &bitmap.at(0, y) + width, &bitmap.at(0, height - 1 - y));
     }
+    return bitmap;
+}
+
+Bitmap Renderer::read(const GpuTexture* target, int width, int height) {
+    Bitmap bitmap = readPremultiplied(target, width, height);
     for (Pixel& p : bitmap.pixels) {
         if (p.a != 0 && p.a != 255) p = {unscaled(p.r, p.a), unscaled(p.g, p.a), unscaled(p.b, p.a), p.a};
     }
@@ -197,9 +202,8 @@ void Renderer::upload(Texture& texture, bool shrunk) {
         level.width = texture.width_;
         level.height = texture.height_;
         level.pixels = std::move(texture.premultiplied_);
-        // Mesa makes mipmaps with a pass of drawing for each level, which stalls the frame for about a millisecond
-        // even for a small picture; while the pixels are at hand, they are quicker made here. With the filter set
-        // first, Mesa sets aside room for every level at once.
+        // While the pixels are at hand, the mipmaps are made from them. With the filter set first, Mesa sets aside
+        // room for every level at once.
         const bool withMipmaps = mipmapped(shrunk) && !level.pixels.empty();
 
         texture.gpu_ = std::make_shared<GpuTexture>(released_);
@@ -213,20 +217,28 @@ void Renderer::upload(Texture& texture, bool shrunk) {
                      GL_UNSIGNED_BYTE,
                      isMask ? static_cast<const void*>(texture.coverage_.data()) : level.pixels.data());
         std::vector<Bitmap> madeAhead = std::move(texture.mipmaps_);
-        for (GLint depth = 1; withMipmaps && (level.width > 1 || level.height > 1); ++depth) {
-            const auto ahead = static_cast<std::size_t>(depth - 1);
-            level = ahead < madeAhead.size() ? std::move(madeAhead[ahead]) : halved(level);
-            glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         level.pixels.data());
-        }
+        if (withMipmaps) uploadMipmaps(std::move(level), std::move(madeAhead));
         gpu.hasMipmaps = withMipmaps;
 
         if (const std::shared_ptr<DrawList> list = std::move(texture.drawList_)) execute(*list, &gpu);
     }
-    // A picture drawn full size before, or one drawn from a draw list, has them made on the GPU, before the frame.
+    // A picture drawn full size before, or one drawn from a draw list, is read back for them, before the frame.
     if (mipmapped(shrunk) && !std::exchange(texture.gpu_->hasMipmaps, true)) {
-        glBindTexture(GL_TEXTURE_2D, texture.gpu_->id);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        const GpuTexture& gpu = *texture.gpu_;
+        Bitmap level = readPremultiplied(&gpu, texture.width_, texture.height_);
+        glBindTexture(GL_TEXTURE_2D, gpu.id);
+        uploadMipmaps(std::move(level), {});
+    }
+}
+
+void Renderer::uploadMipmaps(Bitmap level, std::vector<Bitmap> madeAhead) {
+    // Not glGenerateMipmap: Mesa compiles code of its own for that, again for pictures of new sizes, which stalls a
+    // software renderer for a hundred milliseconds or more, where halving the picture here takes a few.
+    for (GLint depth = 1; level.width > 1 || level.height > 1; ++depth) {
+        const auto ahead = static_cast<std::size_t>(depth - 1);
+        level = ahead < madeAhead.size() ? std::move(madeAhead[ahead]) : halved(level);
+        glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
     }
 }
 

@@ -52,8 +52,12 @@ private:
     enum class Clearing { Clear, Keep };
     std::size_t execute(const DrawList& list, const GpuTexture* target, std::span<const PixelRect> areas = {},
                         Clearing clearing = Clearing::Clear);
-    /// What a target holds, or the window's back buffer when that is null.
+    /// What a target holds, or the window's back buffer when that is null, premultiplied as it is kept; `read` gives
+    /// it as a picture's file has it.
+    Bitmap readPremultiplied(const GpuTexture* target, int width, int height);
     Bitmap read(const GpuTexture* target, int width, int height);
+    /// The levels below `level`, into the texture bound; those made ahead are taken as they are.
+    static void uploadMipmaps(Bitmap level, std::vector<Bitmap> madeAhead);
     void bind(TextureUnit unit, Texture& texture, bool shrunk) const;
 
     Window& window_;
