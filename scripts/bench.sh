@@ -5,23 +5,40 @@
 #   scripts/bench.sh --memory [TOURS]         whether 100 tours of all the screens make the app grow
 #   scripts/bench.sh --idle                   what the real window costs on screens at rest, drawing only what
 #                                             changes and drawing every frame whole (under Xvfb when there is no display)
+#   scripts/bench.sh --launch                 only the launch, against a bare window's
 caller=$PWD
 source "$(dirname "$0")/common.sh"
 
 tour=build/release/pimbella-tour
 
-# Milliseconds from starting the real program to its first frame.
+# Milliseconds from starting a program to its first frame: the real app, or with `bare` only a window and its GL
+# context, which is as fast as a launch can be.
 launch_time() {
   local documents start line
   documents=$(mktemp -d)
   start=${EPOCHREALTIME/[.,]/}
-  coproc app { SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} exec build/release/pimbella --debug --documents "$documents" 2>&1; }
+  if [[ ${1:-} == bare ]]; then
+    coproc app { SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} exec $tour window 2>&1; }
+  else
+    coproc app { SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} exec build/release/pimbella --debug --documents "$documents" 2>&1; }
+  fi
   while read -r line <&"${app[0]}" && [[ $line != *"First frame"* ]]; do :; done
   [[ $line == *"First frame"* ]] || fail "The app did not start."
   echo $(((${EPOCHREALTIME/[.,]/} - start) / 1000))
-  kill "$app_PID"
+  kill "$app_PID" 2>/dev/null
   wait
   rm -r "$documents"
+}
+
+# The median of five launches of each, taken in turns.
+launches() {
+  local app=() bare=()
+  for _ in {1..5}; do
+    app+=("$(launch_time)")
+    bare+=("$(launch_time bare)")
+  done
+  echo "| launch to first frame | $(printf '%s\n' "${app[@]}" | sort -n | sed -n 3p) |"
+  echo "| a bare window and GL context to its first frame | $(printf '%s\n' "${bare[@]}" | sort -n | sed -n 3p) |"
 }
 
 measure() {
@@ -30,7 +47,7 @@ measure() {
   for screen in ${*:-$($tour list)}; do $tour measure "$screen"; done
   (($# == 0)) || return 0
   printf '\n| median of five | ms |\n|---|--:|\n'
-  echo "| launch to first frame | $(for _ in {1..5}; do launch_time; done | sort -n | sed -n 3p) |"
+  launches
   $tour saves
 }
 
@@ -91,5 +108,6 @@ case ${1:-} in
   --shots) shots "${@:2}" ;;
   --memory) memory "${@:2}" ;;
   --idle) idle ;;
+  --launch) printf '| median of five | ms |\n|---|--:|\n' && launches ;;
   *) measure "$@" ;;
 esac

@@ -3,6 +3,7 @@
 #include "tour/measure.hpp"
 #include "tour/plays.hpp"
 #include "tour/soak.hpp"
+#include "tour/window.hpp"
 
 namespace pimbella::tour {
 namespace {
@@ -16,7 +17,8 @@ constexpr const char* kDescription = R"(Visits Pimbella's screens, for scripts/b
   damage SECONDS       check that drawing only what changed gives whole frames, on every screen and with the
                        monkey for that long
   plays                the slowest frames of a child's plays through the book and the album
-  soak SCREEN SECONDS  play like a toddler, then find the way back)";
+  soak SCREEN SECONDS  play like a toddler, then find the way back
+  window               open a bare window with a GL context and show one frame, to time against a launch)";
 
 void run(const LaunchOptions& options, const std::vector<std::string>& words) {
     const auto is = [&](std::string_view command, std::size_t arguments) {
@@ -28,6 +30,7 @@ void run(const LaunchOptions& options, const std::vector<std::string>& words) {
     if (is("plays", 0)) return playAndTime(options);
     if (is("memory", 1)) return checkMemory(options, std::stoi(words[1]));
     if (is("damage", 1)) return checkDamage(options, std::stoi(words[1]) * 1s);
+    if (is("window", 0)) return showBareWindow(options);
     if (is("soak", 2)) return soak(options, stopNamed(words[1]), std::stoi(words[2]) * 1s);
     if (!is("list", 0)) throw std::invalid_argument("no such command (see --help)");
     for (const Stop& stop : stops()) fmt::print("{}\n", stop.name);
