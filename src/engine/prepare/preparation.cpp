@@ -22,6 +22,11 @@ Need& Need::outlined(FileRef file) {
     return *this;
 }
 
+Need& Need::thumbnail(FileRef file, float side) {
+    pictures.push_back({.file = std::move(file), .kind = PictureNeed::Kind::Thumbnail, .drawnAt = Size{side, side}});
+    return *this;
+}
+
 Need& Need::operator+=(const Need& more) {
     pictures.insert(pictures.end(), more.pictures.begin(), more.pictures.end());
     skeletons.insert(skeletons.end(), more.skeletons.begin(), more.skeletons.end());
@@ -43,6 +48,8 @@ Ticket Preparation::prepare(const Need& need) {
     const auto start = [&](PictureNeed picture) {
         if (picture.drawnAt)
             picture.drawnAt = Size{picture.drawnAt->width * pixelsPerUnit, picture.drawnAt->height * pixelsPerUnit};
+        // A thumbnail's side is in pixels, as the screen that loads it reckons them.
+        if (picture.kind == PictureNeed::Kind::Thumbnail) picture.side = static_cast<int>(picture.drawnAt->width);
         ticket.pictures_.push_back(textures_.decodeAhead(picture));
     };
     for (const PictureNeed& picture : need.pictures) start(picture);

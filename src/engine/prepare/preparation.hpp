@@ -25,6 +25,8 @@ struct Need {
     Need& mask(FileRef file);
     /// A picture whose outline is asked for as well.
     Need& outlined(FileRef file);
+    /// A small copy of a large picture, as `Textures::loadThumbnails` makes, at least `side` content units a side.
+    Need& thumbnail(FileRef file, float side);
     Need& operator+=(const Need& more);
     bool empty() const { return pictures.empty() && skeletons.empty() && sounds.empty() && fonts.empty(); }
 };

@@ -39,6 +39,8 @@ public:
             if (need.kind == PictureNeed::Kind::Outlined) outline = traced(*bitmap);
             if (need.kind == PictureNeed::Kind::Mask) {
                 texture = Texture::maskFrom(*bitmap);
+            } else if (need.kind == PictureNeed::Kind::Thumbnail) {
+                texture = Texture::fromBitmap(reduced(*bitmap, need.side));
             } else if (need.drawnAt && drawnShrunk(texels, *need.drawnAt)) {
                 shrunk = true;
                 texture = Texture::withMipmaps(std::move(*bitmap));
@@ -95,7 +97,8 @@ DecodingRef Textures::start(const PictureNeed& need, bool inBackground) {
     const auto key = std::pair(need.file, need.kind);
     if (DecodingRef underWay = underWay_[key].lock()) return underWay;
     // A picture at hand needs no decoding, unless its outline is wanted and not yet traced.
-    TextureRef known = (need.kind == Kind::Mask ? masks_ : pictures_).find(need.file);
+    TextureRef known = cacheOf(need.kind).find(need.file);
+    if (known && need.kind == Kind::Thumbnail && known->size().width < static_cast<float>(need.side)) known = nullptr;
     const auto outline = outlines_.find(need.file);
     const bool traced = outline != outlines_.end() && !outline->second.empty();
     if (known && (need.kind != Kind::Outlined || traced)) return std::make_shared<Decoding>(need, std::move(known));
@@ -120,6 +123,9 @@ bool Textures::decoded(const Decoding& decoding) {
 
 std::vector<std::pair<TextureRef, bool>> Textures::collect() {
     std::vector<std::pair<TextureRef, bool>> arrived;
+    for (const auto& [taken, shrunk] : std::exchange(takenOver_, {})) {
+        if (TextureRef picture = taken.lock()) arrived.emplace_back(std::move(picture), shrunk);
+    }
     for (auto entry = underWay_.begin(); entry != underWay_.end();) {
         const DecodingRef decoding = entry->second.lock();
         if (decoding && !decoding->isDone()) {
@@ -139,13 +145,18 @@ TextureRef Textures::joined(const FileRef& file, PictureNeed::Kind kind) {
     underWay_.erase(entry);
     if (!decoding) return nullptr;
     finish(*decoding);
-    return decoding->texture ? take(*decoding) : nullptr;
+    if (!decoding->texture) return nullptr;
+    // What a screen takes over while it is being built still goes to the GPU ahead of the frame that shows it.
+    TextureRef taken = take(*decoding);
+    takenOver_.emplace_back(taken, decoding->shrunk);
+    return taken;
 }
 
 TextureRef Textures::take(const Decoding& decoding) {
     if (!decoding.outline.empty()) outlines_[decoding.need.file] = decoding.outline;
-    auto& cache = decoding.need.kind == PictureNeed::Kind::Mask ? masks_ : pictures_;
-    if (TextureRef known = cache.find(decoding.need.file)) return known;
+    auto& cache = cacheOf(decoding.need.kind);
+    if (TextureRef known = cache.find(decoding.need.file); known && decoding.need.kind != PictureNeed::Kind::Thumbnail)
+        return known;
     cache.keep(decoding.need.file, decoding.texture);
     return decoding.texture;
 }
@@ -209,15 +220,31 @@ std::vector<TextureRef> Textures::prefetchAs(const std::vector<FileRef>& files, 
 }
 
 std::vector<TextureRef> Textures::loadThumbnails(const std::vector<FileRef>& files, int side) {
-    std::vector<TextureRef> small(files.size());
-    parallelFor(files.size(), [&](std::size_t i) {
-        small[i] = thumbnails_.find(files[i]);
-        if (small[i] && small[i]->size().width >= static_cast<float>(side)) return;
-        const auto bitmap = decodeQuietly(files[i]);
-        small[i] = bitmap ? Texture::fromBitmap(reduced(*bitmap, side)) : nullptr;
-    });
-    for (std::size_t i = 0; i < files.size(); ++i) thumbnails_.keep(files[i], small[i]);
+    // Those decoded ahead at this size or larger are joined; the rest are decoded here, side by side.
+    std::vector<DecodingRef> decodings;
+    for (const FileRef& file : files) {
+        const auto key = std::pair(file, PictureNeed::Kind::Thumbnail);
+        const DecodingRef ahead = underWay_[key].lock();
+        const bool largeEnough = ahead && ahead->need.side >= side;
+        if (!largeEnough) underWay_.erase(key);
+        decodings.push_back(
+            largeEnough ? ahead : start({.file = file, .kind = PictureNeed::Kind::Thumbnail, .side = side}, false));
+    }
+    finish(decodings);
+    std::vector<TextureRef> small;
+    for (const DecodingRef& decoding : decodings) {
+        small.push_back(decoding->texture ? take(*decoding) : nullptr);
+        underWay_.erase({decoding->need.file, PictureNeed::Kind::Thumbnail});
+    }
     return small;
+}
+
+WeakCache<FileRef, Texture>& Textures::cacheOf(PictureNeed::Kind kind) {
+    switch (kind) {
+        case PictureNeed::Kind::Mask: return masks_;
+        case PictureNeed::Kind::Thumbnail: return thumbnails_;
+        default: return pictures_;
+    }
 }
 
 const std::vector<Vec2>& Textures::outline(const FileRef& file) {
@@ -245,7 +272,8 @@ std::optional<std::string> Textures::erase(const FileRef& file) {
 }
 
 void Textures::forget(const FileRef& file) {
-    for (const auto kind : {PictureNeed::Kind::Picture, PictureNeed::Kind::Mask, PictureNeed::Kind::Outlined}) {
+    for (const auto kind : {PictureNeed::Kind::Picture, PictureNeed::Kind::Mask, PictureNeed::Kind::Outlined,
+                            PictureNeed::Kind::Thumbnail}) {
         underWay_.erase({file, kind});
     }
     pictures_.keep(file, nullptr);

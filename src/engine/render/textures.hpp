@@ -13,10 +13,12 @@ class Files;
 
 /// A picture that is going to be shown, and how.
 struct PictureNeed {
-    enum class Kind { Picture, Mask, Outlined }; ///< `Outlined` is a picture whose outline is traced as well.
+    /// `Outlined` is a picture whose outline is traced as well; a `Thumbnail` is a small copy, as `loadThumbnails`.
+    enum class Kind { Picture, Mask, Outlined, Thumbnail };
     FileRef file;
     Kind kind = Kind::Picture;
     std::optional<Size> drawnAt; ///< In pixels: the smallest it is going to be drawn, when known.
+    int side = 0;                ///< A thumbnail's least side, in pixels.
 };
 
 /// One picture being decoded ahead of its use. Holding it holds the picture.
@@ -86,6 +88,7 @@ private:
     TextureRef joined(const FileRef& file, PictureNeed::Kind kind);
     /// Keeps a decoded picture in its cache, unless one is there already, and gives the one kept.
     TextureRef take(const Decoding& decoding);
+    WeakCache<FileRef, Texture>& cacheOf(PictureNeed::Kind kind);
     static std::vector<Vec2> traced(const Bitmap& bitmap);
 
     Files& files_;
@@ -94,6 +97,7 @@ private:
     WeakCache<FileRef, Texture> masks_;
     std::map<FileRef, std::vector<Vec2>> outlines_;
     std::map<std::pair<FileRef, PictureNeed::Kind>, std::weak_ptr<Decoding>> underWay_;
+    std::vector<std::pair<std::weak_ptr<Texture>, bool>> takenOver_; ///< Decoded ahead and loaded since `collect`.
     Workers workers_; ///< Last, so that they stop before what they use goes.
 };
 

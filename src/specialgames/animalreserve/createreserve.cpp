@@ -23,6 +23,7 @@ constexpr Vec2 kFirstAvatar{-490, -130};
 constexpr Vec2 kCarouselAt{0, 80};
 constexpr Vec2 kPlayAt{440, 270};
 
+constexpr Size kCardPicture{520, 275};
 constexpr float kHeadingWidth = 700;
 constexpr float kAvatarPitch = 140;
 constexpr float kUnselectedScale = 0.9F;
@@ -72,14 +73,15 @@ void CreateReserve::addAvatars() {
 }
 
 void CreateReserve::addCarousel() {
-    std::vector<FileRef> thumbnails;
-    for (const ReserveTemplate& landscape : kTemplates) thumbnails.push_back(thumbnailOf(landscape));
-    const auto decoded = engine.textures.prefetch(thumbnails);
+    Need cardPictures;
+    for (const ReserveTemplate& landscape : kTemplates) cardPictures.picture(thumbnailOf(landscape), kCardPicture);
+    // Those out of sight go to the GPU a few a frame, before the carousel turns them in.
+    const Ticket prepared = engine.preparation.prepareNow(cardPictures);
 
     std::vector<CarouselItem> cards;
     for (const ReserveTemplate& landscape : kTemplates) {
         Group& card = view.addGroup();
-        card.addImage(thumbnailOf(landscape), {520, 275}, {0, 30});
+        card.addImage(thumbnailOf(landscape), kCardPicture, {0, 30});
         card.addText(inAppFont(landscape.label(app.gConfig.getLanguage()), 35), {0, 190}, kLabelColor);
         cards.push_back({&card, landscape.id, [this](const Tap&) { makePlayJump(); }});
     }

@@ -57,6 +57,11 @@ DressingRoom::DressingRoom(App& app, const SceneSetup& setup) : SoleScene(app, s
                       app.gBackButton.get()};
     addSparkleTrail(room);
     app.gSoundManager.stopMusic();
+    prepareAlbum();
+}
+
+void DressingRoom::prepareAlbum() {
+    album = engine.preparation.prepare(PhotoAlbum::needOf(store.getPictures()));
 }
 
 void DressingRoom::willShow(const SceneParams& params) {
@@ -100,6 +105,7 @@ void DressingRoom::onTakePicture() {
     engine.audio.play(kCameraSound);
     const Box region = Box::centred(kPhotoRegion, model->centre());
     const std::optional<std::string> name = store.savePicture(engine.screen.capture(region, kPhotoPixelsPerUnit));
+    if (name) prepareAlbum();
 
     flash = view.addRect(engine.screen.size(), centre);
     flash->blend = Blend::Add;
@@ -147,6 +153,7 @@ void DressingRoom::buildAlbum() {
                                           .onClose = [this] { closeAlbum(); }};
     pAlbum = view.add<PhotoAlbum>(app, store.getPictures(), callbacks);
     previous.remove();
+    prepareAlbum();
 }
 
 void DressingRoom::closeAlbum() {

@@ -28,6 +28,7 @@ private:
     void endFlash();
     void showControls(bool shown);
     void showPicture(const std::string& name);
+    void prepareAlbum();
     void openAlbum();
     void buildAlbum();
     void closeAlbum();
@@ -39,6 +40,7 @@ private:
     std::vector<Handle<DisplayObject>> hiddenInPhotos;
     Handle<Rect> flash;
     Handle<Group> pAlbum;
+    Ticket album;        ///< What the album would show now.
     Handle<Image> still; ///< Stands in for the bedroom beneath the album: one picture is much less to draw.
 };
 

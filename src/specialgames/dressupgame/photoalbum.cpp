@@ -47,6 +47,14 @@ PhotoAlbum::PhotoAlbum(Engine& engine, App& app, const std::vector<std::string>&
     });
 }
 
+Need PhotoAlbum::needOf(const std::vector<std::string>& names) {
+    Need need;
+    need.picture(kBackButtonPicture, kBackButtonSize).picture(inRoomFolder("albumbackground.png"), kPagesSize);
+    need.picture(photoFrame(), kFrameSize);
+    for (const std::string& name : names) need.thumbnail(inDocuments(name), kPhotoSize.width);
+    return need;
+}
+
 Group& PhotoAlbum::addPages() {
     const Vec2 centre = engine().screen.centre();
     addRect(engine().screen.size(), centre, kBackdrop).swallowInput();

@@ -18,6 +18,9 @@ public:
     /// `names` are files of the documents directory; one that cannot be loaded takes no place.
     PhotoAlbum(Engine& engine, App& app, const std::vector<std::string>& names, Callbacks callbacks);
 
+    /// What it shows for those photos, so that it can be prepared before it opens.
+    static Need needOf(const std::vector<std::string>& names);
+
 private:
     Group& addPages();
     void addPhotos(std::size_t count);

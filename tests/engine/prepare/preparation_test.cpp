@@ -66,6 +66,26 @@ TEST_F(Preparation, APictureWrittenWhileItWasDecodedAheadIsLoadedAsWritten) {
     EXPECT_EQ(pixelAt(10, 50), kGreenPixel);
 }
 
+TEST_F(Preparation, AThumbnailPreparedAheadIsTheOneLoadedUnlessALargerOneIsWanted) {
+    for (const bool early : {true, false}) {
+        const FileRef photo = inDocuments(fmt::format("photo{}.png", early));
+        ASSERT_TRUE(engine.textures.save(photo, Bitmap(41, 41, kRedPixel)));
+        std::optional<HeldBack> late;
+        if (!early) late.emplace(engine.textures.workers());
+        const Ticket ticket = engine.preparation.prepare(Need{}.thumbnail(photo, 10));
+        if (early) {
+            while (!ticket.ready()) std::this_thread::yield();
+        }
+
+        const TextureRef small = engine.textures.loadThumbnails({photo}, 10)[0];
+        EXPECT_TRUE(ticket.ready()) << "the load finished what was under way";
+        ASSERT_NE(small, nullptr);
+        EXPECT_EQ(small->size(), (Size{10, 10}));
+        EXPECT_EQ(engine.textures.loadThumbnails({photo}, 10)[0], small);
+        EXPECT_EQ(engine.textures.loadThumbnails({photo}, 20)[0]->size(), (Size{20, 20}));
+    }
+}
+
 TEST_F(Preparation, WithNoThreadsNothingIsDecodedUntilItIsNeeded) {
     Engine alone({.window = {200, 100},
                   .content = {200, 100},
