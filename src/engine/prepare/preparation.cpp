@@ -71,9 +71,10 @@ Ticket Preparation::prepareNow(const Need& need) {
 
 void Preparation::beforeFrame(Renderer& renderer) {
     for (const auto& [picture, shrunk] : textures_.collect()) uploads_.add(picture, shrunk);
-    uploads_.send(renderer);
-    // The first frame comes as soon as it can; the rehearsal follows, a manner of drawing a frame.
+    // The first frame comes as soon as it can, with only what it shows; what is ready ahead follows, and the
+    // rehearsal, a manner of drawing a frame.
     if (std::exchange(firstFrame_, false)) return;
+    uploads_.send(renderer);
     if (auto slice = rehearsal_.next()) renderer.prepare(*Texture::fromDrawList(std::move(*slice)));
 }
 

@@ -56,8 +56,8 @@ public:
     /// For a screen about to be built: what `prepare` starts, finished now, side by side on every core.
     [[nodiscard]] Ticket prepareNow(const Need& need);
 
-    /// Once a frame, before it is drawn: keeps what has been decoded and sends this frame's share to the GPU; after
-    /// the first frame, rehearses one manner of drawing.
+    /// Once a frame, before it is drawn: keeps what has been decoded and, after the first frame, sends this frame's
+    /// share to the GPU and rehearses one manner of drawing.
     void beforeFrame(Renderer& renderer);
 
 private:

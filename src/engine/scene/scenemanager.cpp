@@ -49,7 +49,9 @@ void SceneManager::request(std::function<void()> change) {
 void SceneManager::changeScene(const std::string& name, const SceneOptions& options) {
     onChangeBegins.emit();
     const Screen& screen = engine_.screen;
-    const TextureRef outgoing = screen.snapshot(engine_.stage, screen.bounds(), kBlack);
+    // At launch there is nothing to fade from but black, which needs no full-screen picture in the first frame.
+    const TextureRef outgoing =
+        current() != nullptr ? screen.snapshot(engine_.stage, screen.bounds(), kBlack) : nullptr;
 
     if (Scene* old = current()) {
         beginHiding(*old);
@@ -64,7 +66,8 @@ void SceneManager::changeScene(const std::string& name, const SceneOptions& opti
     scene.view.visible = true;
     scene.willShow(options.params);
 
-    auto& picture = overlayLayer_.add<Image>(outgoing, screen.size());
+    DisplayObject& picture = outgoing ? static_cast<DisplayObject&>(overlayLayer_.add<Image>(outgoing, screen.size()))
+                                      : overlayLayer_.addRect(screen.size(), {}, kBlack);
     picture.moveTo(screen.centre());
     fade(picture, 0, options.fade, [&picture, &scene] {
         picture.remove();
