@@ -10,7 +10,7 @@ namespace {
 
 /// Two rectangles are drawn as one when that adds no more than this many pixels: a pass of its own costs about as
 /// much as drawing them.
-constexpr std::int64_t kJoiningSlack = 64 * 64;
+constexpr std::int64_t kJoiningSlack = std::int64_t{64} * 64;
 
 /// Past this share of the frame, one pass over the bounds of it all is cheaper than several.
 constexpr float kOnePassFrom = 0.5F;

@@ -210,12 +210,12 @@ std::vector<TextureRef> Textures::prefetchWithOutlines(const std::vector<FileRef
 std::vector<TextureRef> Textures::prefetchAs(const std::vector<FileRef>& files, PictureNeed::Kind kind) {
     const std::set<FileRef> distinct(files.begin(), files.end());
     std::vector<DecodingRef> decodings;
+    decodings.reserve(distinct.size());
     for (const FileRef& file : distinct) decodings.push_back(start({.file = file, .kind = kind}, false));
     finish(decodings);
     std::vector<TextureRef> held;
-    for (const DecodingRef& decoding : decodings) {
-        held.push_back(take(*decoding));
-    }
+    held.reserve(decodings.size());
+    for (const DecodingRef& decoding : decodings) held.push_back(take(*decoding));
     return held;
 }
 
