@@ -78,7 +78,26 @@ DrawList Screen::recordFrame() const {
     return canvas.finish();
 }
 
+void Screen::prepareWhole(DisplayObject& object) {
+    toPrepare_.emplace_back(&object, object.lifeToken());
+}
+
+void Screen::prepareWaiting() {
+    for (const auto& [object, alive] : std::exchange(toPrepare_, {})) {
+        if (alive.expired()) continue;
+        const Size pixels = pixelSize();
+        Canvas canvas(static_cast<int>(pixels.width), static_cast<int>(pixels.height), kBlack, pixelsPerUnit());
+        DrawState state = canvas.begin(toPixels() * object->toContent());
+        state.clip = toPixels().apply(bounds());
+        object->renderInPlace(canvas, state);
+        renderer().prepare(canvas.finish());
+    }
+}
+
 FrameCost Screen::draw() {
+    // First what is about to be shown, as drawing it will: with mipmaps made from the pictures' own pixels, where
+    // they are drawn small.
+    prepareWaiting();
     if (beforeDrawing) beforeDrawing(renderer());
     DrawList frame = recordFrame();
     Renderer& gpu = renderer();

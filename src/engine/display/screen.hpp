@@ -67,6 +67,10 @@ public:
     /// Runs before each frame is drawn, with the renderer: what is going to be shown is got ready there.
     std::function<void(Renderer&)> beforeDrawing;
 
+    /// Before the next frame, sends to the GPU whatever the object draws when it is shown whole, as it stands then,
+    /// and lays out its text. For one that fades in from nothing, which its first frame does not draw at all.
+    void prepareWhole(DisplayObject& object);
+
     /// The frame as the window would show it.
     Bitmap screenshot();
 
@@ -85,6 +89,7 @@ public:
 
 private:
     DrawList recordFrame() const;
+    void prepareWaiting();
     Renderer::Keeping keepingNow();
     Transform toPixels() const;
 
@@ -99,6 +104,7 @@ private:
     std::vector<PixelRect> toShow_; ///< Of the back buffer, which `draw` brought up to date.
     bool swap_ = false;             ///< Whether to show the back buffer whole, which loses what it holds.
     bool showAgain_ = false;
+    std::vector<std::pair<const DisplayObject*, std::weak_ptr<const void>>> toPrepare_; ///< While they live.
 };
 
 } // namespace engine

@@ -178,6 +178,11 @@ void Renderer::prepare(Texture& texture, bool shrunk) {
     upload(texture, shrunk);
 }
 
+void Renderer::prepare(const DrawList& list) {
+    begin();
+    uploadAll(list);
+}
+
 void Renderer::finish() {
     window_.makeCurrent();
     glFinish();
@@ -190,8 +195,8 @@ void Renderer::begin() {
     released_->clear();
 }
 
-bool Renderer::mipmapped(bool shrunk) const {
-    return shrunk && mipmapsAnySize_;
+bool Renderer::mipmapped(const Texture& texture, bool shrunk) const {
+    return shrunk && texture.mayUseMipmaps && mipmapsAnySize_;
 }
 
 void Renderer::upload(Texture& texture, bool shrunk) {
@@ -204,7 +209,7 @@ void Renderer::upload(Texture& texture, bool shrunk) {
         level.pixels = std::move(texture.premultiplied_);
         // While the pixels are at hand, the mipmaps are made from them. With the filter set first, Mesa sets aside
         // room for every level at once.
-        const bool withMipmaps = mipmapped(shrunk) && !level.pixels.empty();
+        const bool withMipmaps = mipmapped(texture, shrunk) && !level.pixels.empty();
 
         texture.gpu_ = std::make_shared<GpuTexture>(released_);
         GpuTexture& gpu = *texture.gpu_;
@@ -223,7 +228,7 @@ void Renderer::upload(Texture& texture, bool shrunk) {
         if (const std::shared_ptr<DrawList> list = std::move(texture.drawList_)) execute(*list, &gpu);
     }
     // A picture drawn full size before, or one drawn from a draw list, is read back for them, before the frame.
-    if (mipmapped(shrunk) && !std::exchange(texture.gpu_->hasMipmaps, true)) {
+    if (mipmapped(texture, shrunk) && !std::exchange(texture.gpu_->hasMipmaps, true)) {
         const GpuTexture& gpu = *texture.gpu_;
         Bitmap level = readPremultiplied(&gpu, texture.width_, texture.height_);
         glBindTexture(GL_TEXTURE_2D, gpu.id);
@@ -246,19 +251,23 @@ void Renderer::bind(TextureUnit unit, Texture& texture, bool shrunk) const {
     GpuTexture& gpu = *texture.gpu_;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, gpu.id);
-    const GLint filter = mipmapped(shrunk) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+    const GLint filter = mipmapped(texture, shrunk) ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
     if (std::exchange(gpu.filter, filter) != filter) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
 }
 
-std::size_t Renderer::execute(const DrawList& list, const GpuTexture* target, std::span<const PixelRect> areas,
-                              Clearing clearing) {
-    // Textures first: one that is made from a draw list of its own needs the framebuffer too.
+void Renderer::uploadAll(const DrawList& list) {
     for (const Batch& batch : list.batches) {
         if (batch.paint.texture) upload(*batch.paint.texture, batch.shrunk);
         for (Texture* used : {batch.paint.overlay.get(), batch.mask.get()}) {
             if (used != nullptr) upload(*used, false);
         }
     }
+}
+
+std::size_t Renderer::execute(const DrawList& list, const GpuTexture* target, std::span<const PixelRect> areas,
+                              Clearing clearing) {
+    // Textures first: one that is made from a draw list of its own needs the framebuffer too.
+    uploadAll(list);
 
     // A window's first row is at the bottom; our textures keep theirs at the top.
     const bool flipped = target == nullptr;

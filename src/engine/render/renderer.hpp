@@ -38,6 +38,8 @@ public:
 
     /// Sends a picture to the GPU before any frame needs it, with mipmaps if it is going to be drawn `shrunk`.
     void prepare(Texture& texture, bool shrunk = false);
+    /// Sends every picture that the list draws, as drawing it would, without drawing it.
+    void prepare(const DrawList& list);
 
     /// Waits until everything asked for so far has been drawn.
     void finish();
@@ -46,7 +48,8 @@ private:
     void begin();
     /// Sends a picture to the GPU if it is not there yet, with mipmaps if it is drawn `shrunk`.
     void upload(Texture& texture, bool shrunk);
-    bool mipmapped(bool shrunk) const;
+    void uploadAll(const DrawList& list);
+    bool mipmapped(const Texture& texture, bool shrunk) const;
     /// Draws into `target`, or into the window when that is null: the whole list, or only inside `areas`, which are
     /// cleared first unless told otherwise. Gives the number of draw calls.
     enum class Clearing { Clear, Keep };

@@ -35,6 +35,10 @@ public:
     /// For a mask: whether it shows the point with these texture coordinates.
     bool shows(Vec2 uv) const;
 
+    /// Off for a large picture that is only seen small in passing: its mipmaps would cost a third more memory, and
+    /// making them when it is first drawn small would stall that very frame.
+    bool mayUseMipmaps = true;
+
 private:
     friend class Renderer;
 

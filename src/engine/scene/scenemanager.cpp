@@ -85,6 +85,7 @@ void SceneManager::openOverlay(const std::string& name, const SceneOptions& opti
     Scene& overlay = *overlay_;
     overlay.willShow(options.params);
     overlay.view.alpha = 0;
+    engine_.screen.prepareWhole(overlay.view);
     fade(overlay.view, 1, options.fade, [&overlay] {
         overlay.view.alpha = 1;
         overlay.didShow();

@@ -42,7 +42,8 @@ MapPicture::MapPicture(Engine& engine, App& app)
     for (int i = 0; i < kTiles; ++i) {
         const Box box = tileBox(i);
         plain.addImage(tileFile("map", i), box.size(), box.centre());
-        detailed.addImage(tileFile("detailedmap", i), box.size(), box.centre());
+        const Image& tile = detailed.addImage(tileFile("detailedmap", i), box.size(), box.centre());
+        if (tile.loaded()) tile.fill.texture->mayUseMipmaps = false;
     }
 
     for (const XmlNode& item : loadXml(engine.files, std::string(kFolder) + "namessimplified.xml").children("item")) {
@@ -51,12 +52,13 @@ MapPicture::MapPicture(Engine& engine, App& app)
 }
 
 Need MapPicture::need() {
-    // Both looks are seen from the whole world's view on, as the map zooms.
+    // The plain look is seen from the whole world's view on. The detailed one is seen small only in passing, as it
+    // fades in while the map zooms, so it has no mipmaps.
     Need need;
     for (int i = 0; i < kTiles; ++i) {
         const Size full = tileBox(i).size();
-        const Size smallest{full.width * kMinimumScale, full.height * kMinimumScale};
-        need.picture(tileFile("map", i), smallest).picture(tileFile("detailedmap", i), smallest);
+        need.picture(tileFile("map", i), Size{full.width * kMinimumScale, full.height * kMinimumScale});
+        need.picture(tileFile("detailedmap", i));
     }
     return need;
 }
