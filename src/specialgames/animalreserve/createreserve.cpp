@@ -24,6 +24,12 @@ constexpr Vec2 kCarouselAt{0, 80};
 constexpr Vec2 kPlayAt{440, 270};
 
 constexpr Size kCardPicture{520, 275};
+/// The carousel shrinks the cards towards its sides, to about this share of their size where they are still seen.
+constexpr float kSmallestCard = 0.3F;
+constexpr Size kPanelSize{1165, 674};
+constexpr Size kAvatarFrameSize{130, 130};
+constexpr Size kAvatarSize{120, 120};
+constexpr Size kPlaySize{236, 89};
 constexpr float kHeadingWidth = 700;
 constexpr float kAvatarPitch = 140;
 constexpr float kUnselectedScale = 0.9F;
@@ -40,10 +46,12 @@ FileRef thumbnailOf(const ReserveTemplate& landscape) {
 
 CreateReserve::CreateReserve(App& app, const SceneSetup& setup) : AppScene(app, setup) {
     useChosenLanguage();
+    // Mostly ready already, from the list; the cards out of sight go to the GPU before the carousel turns them in.
+    const Ticket prepared = engine.preparation.prepareNow(need(engine.files));
     Rect& backdrop = view.addRect(kDesignArea, centre, kDeepBlue);
     backdrop.blend = Blend::Multiply;
     backdrop.swallowInput();
-    view.addImage(inImages("savedgames/popupbg.png"), {1165, 674}, centre);
+    view.addImage(inImages("savedgames/popupbg.png"), kPanelSize, centre);
     newAdvancedText(view, inAppFont(app._.t("CREATE NEW RESERVE"), 55), centre + kTitleAt, TextStroke{5, kDeepBlue});
 
     addHeading("Choose an avatar", -220);
@@ -64,20 +72,31 @@ void CreateReserve::addAvatars() {
     for (const int avatarId : SavedGamesManager(engine.files).getFreeAvatars()) {
         Group& group = view.addGroup(at);
         at.x += kAvatarPitch;
-        avatars.push_back({avatarId, &group, &group.addImage(inImages("savedgames/selectedavatar.png"), {130, 130})});
-        group.addImage(avatarPicture(avatarId), {120, 120});
+        avatars.push_back(
+            {avatarId, &group, &group.addImage(inImages("savedgames/selectedavatar.png"), kAvatarFrameSize)});
+        group.addImage(avatarPicture(avatarId), kAvatarSize);
         makePressable(group, app.gSoundManager,
                       {.squash = {0.7F, 0.7F}, .action = [this, avatarId] { selectAvatar(avatarId); }});
     }
     if (!avatars.empty()) selectAvatar(avatars.front().pId);
 }
 
-void CreateReserve::addCarousel() {
-    Need cardPictures;
-    for (const ReserveTemplate& landscape : kTemplates) cardPictures.picture(thumbnailOf(landscape), kCardPicture);
-    // Those out of sight go to the GPU a few a frame, before the carousel turns them in.
-    const Ticket prepared = engine.preparation.prepareNow(cardPictures);
+Need CreateReserve::need(Files& files) {
+    Need need;
+    need.picture(inImages("savedgames/popupbg.png"), kPanelSize)
+        .picture(inImages("savedgames/selectedavatar.png"), kAvatarFrameSize)
+        .picture(inImages("savedgames/selectbutton.png"), kPlaySize)
+        .mask(inImages("savedgames/circularscrollmask.png"));
+    for (const int avatarId : SavedGamesManager(files).getFreeAvatars())
+        need.picture(avatarPicture(avatarId), kAvatarSize);
+    for (const ReserveTemplate& landscape : kTemplates) {
+        need.picture(thumbnailOf(landscape),
+                     Size{kCardPicture.width * kSmallestCard, kCardPicture.height * kSmallestCard});
+    }
+    return need;
+}
 
+void CreateReserve::addCarousel() {
     std::vector<CarouselItem> cards;
     for (const ReserveTemplate& landscape : kTemplates) {
         Group& card = view.addGroup();

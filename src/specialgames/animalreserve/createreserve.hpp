@@ -10,6 +10,9 @@ class CreateReserve : public AppScene {
 public:
     CreateReserve(App& app, const SceneSetup& setup);
 
+    /// What it shows, so that the list can get it ready while the child looks at it.
+    static Need need(Files& files);
+
 private:
     struct Avatar {
         int pId;

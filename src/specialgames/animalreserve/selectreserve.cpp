@@ -6,6 +6,7 @@
 #include "core/libs/instructions/drag.hpp"
 #include "core/libs/navigationbuttons/relays.hpp"
 #include "core/libs/pressable.hpp"
+#include "specialgames/animalreserve/createreserve.hpp"
 #include "specialgames/animalreserve/folders.hpp"
 #include "specialgames/animalreserve/reservefile.hpp"
 
@@ -54,6 +55,7 @@ SelectReserve::SelectReserve(App& app, const SceneSetup& setup) : SoleScene(app,
     addAvatars();
     if (avatars.size() < kMaxReserves) addNewGameButton();
     grid->moveTo(gridPosition());
+    if (newGameButton) creator = engine.preparation.prepare(CreateReserve::need(engine.files));
     app.gSoundManager.playMusic("maintheme", kForever);
 }
 

@@ -48,6 +48,7 @@ private:
     Handle<Group> hint;
     std::optional<Grip> grip;
     Timer autoOpen{untilHidden};
+    Ticket creator; ///< What the creator shows, got ready while the list is up.
 };
 
 } // namespace pimbella::reserve
