@@ -70,19 +70,10 @@ Ticket Preparation::prepareNow(const Need& need) {
 }
 
 void Preparation::beforeFrame(Renderer& renderer) {
+    for (const auto& [picture, shrunk] : textures_.collect()) uploads_.add(picture, shrunk);
     // The first frame comes as soon as it can, with only what it shows; what is ready ahead follows, and the
     // rehearsal, a manner of drawing a frame.
-    const bool first = std::exchange(firstFrame_, false);
-    for (const auto& [picture, shrunk, loaded] : textures_.collect()) {
-        // What a screen has loaded goes now, whole: most often this frame builds that screen, and one of its next
-        // frames would stall on the rest, as an overlay that fades in from nothing draws its pictures only then.
-        if (loaded && !first) {
-            renderer.prepare(*picture, shrunk);
-        } else {
-            uploads_.add(picture, shrunk);
-        }
-    }
-    if (first) return;
+    if (std::exchange(firstFrame_, false)) return;
     uploads_.send(renderer);
     if (auto slice = rehearsal_.next()) renderer.prepare(*Texture::fromDrawList(std::move(*slice)));
 }

@@ -121,10 +121,10 @@ bool Textures::decoded(const Decoding& decoding) {
     return decoding.isDone();
 }
 
-std::vector<Textures::Arrival> Textures::collect() {
-    std::vector<Arrival> arrived;
-    for (const auto& [taken, shrunk] : std::exchange(loaded_, {})) {
-        if (TextureRef picture = taken.lock()) arrived.push_back({std::move(picture), shrunk, true});
+std::vector<std::pair<TextureRef, bool>> Textures::collect() {
+    std::vector<std::pair<TextureRef, bool>> arrived;
+    for (const auto& [taken, shrunk] : std::exchange(takenOver_, {})) {
+        if (TextureRef picture = taken.lock()) arrived.emplace_back(std::move(picture), shrunk);
     }
     for (auto entry = underWay_.begin(); entry != underWay_.end();) {
         const DecodingRef decoding = entry->second.lock();
@@ -132,7 +132,7 @@ std::vector<Textures::Arrival> Textures::collect() {
             ++entry;
             continue;
         }
-        if (decoding && decoding->texture) arrived.push_back({take(*decoding), decoding->shrunk, false});
+        if (decoding && decoding->texture) arrived.emplace_back(take(*decoding), decoding->shrunk);
         entry = underWay_.erase(entry);
     }
     return arrived;
@@ -145,7 +145,11 @@ TextureRef Textures::joined(const FileRef& file, PictureNeed::Kind kind) {
     underWay_.erase(entry);
     if (!decoding) return nullptr;
     finish(*decoding);
-    return decoding->texture ? taken(*decoding) : nullptr;
+    if (!decoding->texture) return nullptr;
+    // What a screen takes over while it is being built still goes to the GPU ahead of the frame that shows it.
+    TextureRef taken = take(*decoding);
+    takenOver_.emplace_back(taken, decoding->shrunk);
+    return taken;
 }
 
 TextureRef Textures::take(const Decoding& decoding) {
@@ -155,18 +159,6 @@ TextureRef Textures::take(const Decoding& decoding) {
         return known;
     cache.keep(decoding.need.file, decoding.texture);
     return decoding.texture;
-}
-
-TextureRef Textures::noted(TextureRef picture) {
-    if (picture) loaded_.emplace_back(picture, false);
-    return picture;
-}
-
-TextureRef Textures::taken(const Decoding& decoding) {
-    // It goes to the GPU before the next frame, which is most often the one that shows it first.
-    TextureRef picture = take(decoding);
-    if (picture) loaded_.emplace_back(picture, decoding.shrunk);
-    return picture;
 }
 
 std::optional<Bitmap> Textures::decode(const FileRef& file) const {
@@ -188,19 +180,19 @@ TextureRef Textures::load(const FileRef& file) {
         if (TextureRef decoded = joined(file, kind)) return decoded;
     }
     // A failure is met again here, and reported.
-    return noted(pictures_.get(file, [&] {
+    return pictures_.get(file, [&] {
         auto bitmap = decode(file);
         return bitmap ? Texture::fromBitmap(std::move(*bitmap)) : nullptr;
-    }));
+    });
 }
 
 TextureRef Textures::loadMask(const FileRef& file) {
     if (TextureRef known = masks_.find(file)) return known;
     if (TextureRef decoded = joined(file, PictureNeed::Kind::Mask)) return decoded;
-    return noted(masks_.get(file, [&] {
+    return masks_.get(file, [&] {
         const auto bitmap = decode(file);
         return bitmap ? Texture::maskFrom(*bitmap) : nullptr;
-    }));
+    });
 }
 
 std::vector<TextureRef> Textures::prefetch(const std::vector<FileRef>& files) {
@@ -223,7 +215,7 @@ std::vector<TextureRef> Textures::prefetchAs(const std::vector<FileRef>& files, 
     finish(decodings);
     std::vector<TextureRef> held;
     held.reserve(decodings.size());
-    for (const DecodingRef& decoding : decodings) held.push_back(taken(*decoding));
+    for (const DecodingRef& decoding : decodings) held.push_back(take(*decoding));
     return held;
 }
 
@@ -241,7 +233,7 @@ std::vector<TextureRef> Textures::loadThumbnails(const std::vector<FileRef>& fil
     finish(decodings);
     std::vector<TextureRef> small;
     for (const DecodingRef& decoding : decodings) {
-        small.push_back(decoding->texture ? taken(*decoding) : nullptr);
+        small.push_back(decoding->texture ? take(*decoding) : nullptr);
         underWay_.erase({decoding->need.file, PictureNeed::Kind::Thumbnail});
     }
     return small;

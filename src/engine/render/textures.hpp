@@ -49,15 +49,9 @@ public:
     /// Whether it has been decoded, successfully or not.
     static bool decoded(const Decoding& decoding);
 
-    /// A picture that has come since the last `collect`.
-    struct Arrival {
-        TextureRef picture;
-        bool shrunk = false; ///< It is going to be drawn small enough to need mipmaps.
-        bool loaded = false; ///< A screen has loaded it, so a frame is about to show it; else it was decoded ahead.
-    };
-
-    /// Keeps what has been decoded ahead in the caches, and gives the pictures that arrived there or were loaded.
-    std::vector<Arrival> collect();
+    /// Keeps what has been decoded ahead in the caches, and gives the pictures that arrived there, with whether they
+    /// are going to be drawn shrunk.
+    std::vector<std::pair<TextureRef, bool>> collect();
 
     TextureRef load(const FileRef& file);
     TextureRef loadMask(const FileRef& file);
@@ -94,10 +88,6 @@ private:
     TextureRef joined(const FileRef& file, PictureNeed::Kind kind);
     /// Keeps a decoded picture in its cache, unless one is there already, and gives the one kept.
     TextureRef take(const Decoding& decoding);
-    /// Takes a decoded picture and notes that a screen loaded it.
-    TextureRef taken(const Decoding& decoding);
-    /// Notes that a screen loaded the picture, if any, and gives it.
-    TextureRef noted(TextureRef picture);
     WeakCache<FileRef, Texture>& cacheOf(PictureNeed::Kind kind);
     static std::vector<Vec2> traced(const Bitmap& bitmap);
 
@@ -107,7 +97,7 @@ private:
     WeakCache<FileRef, Texture> masks_;
     std::map<FileRef, std::vector<Vec2>> outlines_;
     std::map<std::pair<FileRef, PictureNeed::Kind>, std::weak_ptr<Decoding>> underWay_;
-    std::vector<std::pair<std::weak_ptr<Texture>, bool>> loaded_; ///< Loaded since `collect`.
+    std::vector<std::pair<std::weak_ptr<Texture>, bool>> takenOver_; ///< Decoded ahead and loaded since `collect`.
     Workers workers_; ///< Last, so that they stop before what they use goes.
 };
 
