@@ -55,7 +55,6 @@ SelectReserve::SelectReserve(App& app, const SceneSetup& setup) : SoleScene(app,
     addAvatars();
     if (avatars.size() < kMaxReserves) addNewGameButton();
     grid->moveTo(gridPosition());
-    if (newGameButton) creator = engine.preparation.prepare(CreateReserve::need(engine.files));
     app.gSoundManager.playMusic("maintheme", kForever);
 }
 
@@ -77,8 +76,14 @@ void SelectReserve::addAvatars() {
 }
 
 void SelectReserve::addNewGameButton() {
-    newGameButton = newElasticButton(*grid, inImages("savedgames/newgamebutton.png"), kAvatarSize,
-                                     gridPlace(avatars.size()), [this] { createNewGame(); });
+    ElasticButton& button = newElasticButton(*grid, inImages("savedgames/newgamebutton.png"), kAvatarSize,
+                                             gridPlace(avatars.size()), [this] { createNewGame(); });
+    // The creator opens as the button has sprung back; its pictures are got ready meanwhile, and only then, as
+    // holding them while the list is up would take some 25 MB.
+    button.whenPressed = [this] {
+        if (!creatorReady) creatorReady = engine.preparation.prepare(CreateReserve::need(engine.files));
+    };
+    newGameButton = button;
 }
 
 /// Centres the places that are in use, so that dragging one avatar does not shift the others.

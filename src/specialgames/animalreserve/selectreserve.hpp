@@ -48,7 +48,7 @@ private:
     Handle<Group> hint;
     std::optional<Grip> grip;
     Timer autoOpen{untilHidden};
-    Ticket creator; ///< What the creator shows, got ready while the list is up.
+    std::optional<Ticket> creatorReady; ///< What the creator shows, from the moment the child presses its button.
 };
 
 } // namespace pimbella::reserve

@@ -11,6 +11,10 @@ ElasticButton::ElasticButton(Engine& engine, const FileRef& file, Size size, std
     addImage(file, size);
     makePressable(*this, {.actionDelay = Press{}.springTime,
                           .enabled = [this] { return enabled; },
+                          .onPress =
+                              [this] {
+                                  if (whenPressed) whenPressed();
+                              },
                           .onRelease = [this, &engine] { engine.audio.play(sound); },
                           .action = std::move(callback)});
 }
