@@ -10,7 +10,7 @@ class CreateReserve : public AppScene {
 public:
     CreateReserve(App& app, const SceneSetup& setup);
 
-    /// What it shows, so that the list can get it ready while the child looks at it.
+    /// What it shows, so that the list can get it ready as the child presses the button that opens it.
     static Need need(Files& files);
 
 private:

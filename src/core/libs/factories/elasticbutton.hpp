@@ -11,10 +11,10 @@ public:
     ElasticButton(Engine& engine, const FileRef& file, Size size, std::function<void()> callback);
 
     void setEnabled(bool on) { enabled = on; }
+    void changeSoundFX(SoundRef replacement) { sound = std::move(replacement); }
 
     /// Runs as a finger comes down on it, a second before the callback: time enough to get ready what it opens.
     std::function<void()> whenPressed;
-    void changeSoundFX(SoundRef replacement) { sound = std::move(replacement); }
 
 private:
     SoundRef sound;
