@@ -15,6 +15,9 @@ namespace {
 constexpr std::size_t kMostRects = 8;
 constexpr std::size_t kVerticesOfAllPasses = 60'000;
 
+/// How many frames are drawn whole, uncompared, after one that changed everywhere.
+constexpr int kUncomparedAfterWhole = 3;
+
 DrawList record(const DisplayObject& object, const Box& region, float pixelsPerUnit, Color background) {
     const auto pixels = [&](float units) {
         return static_cast<int>(std::lround(std::clamp(units * pixelsPerUnit, 1.0F, float{kLargestPicture})));
@@ -109,22 +112,29 @@ FrameCost Screen::draw() {
 
     using Keeping = Renderer::Keeping;
     const Keeping keeping = keepingNow();
-    const bool newSize = !last_ || last_->width != frame.width || last_->height != frame.height;
-    const bool kept = !newSize && gpu.keepsFrameOf(frame, keeping);
+    SeenFrame seen(std::move(frame));
+    const DrawList& now = seen.list();
+    const bool newSize = !last_ || last_->list().width != now.width || last_->list().height != now.height;
+    const bool kept = !newSize && gpu.keepsFrameOf(now, keeping);
     const std::size_t passes =
-        std::clamp<std::size_t>(kVerticesOfAllPasses / (frame.vertices.size() + 1), 1, kMostRects);
-    const std::vector<PixelRect> damage = kept ? findDamage(*last_, frame, passes) : std::vector{frame.whole()};
-    FrameCost cost{.damaged = damagedShare(damage, frame)};
-    if (!damage.empty()) cost.drawCalls = gpu.drawDamaged(frame, damage, keeping);
+        std::clamp<std::size_t>(kVerticesOfAllPasses / (now.vertices.size() + 1), 1, kMostRects);
+    // Where everything moves, as when the reserve is dragged, the comparison takes half a millisecond a frame to
+    // find it all changed. So after it finds that, the next few frames are drawn whole without one.
+    const bool compared = kept && uncompared_ == 0;
+    uncompared_ = compared ? 0 : std::max(uncompared_ - 1, 0);
+    const std::vector<PixelRect> damage = compared ? findDamage(*last_, seen, passes) : std::vector{now.whole()};
+    if (compared && damage.size() == 1 && damage.front() == now.whole()) uncompared_ = kUncomparedAfterWhole;
+    FrameCost cost{.damaged = damagedShare(damage, now)};
+    if (!damage.empty()) cost.drawCalls = gpu.drawDamaged(now, damage, keeping);
 
     // A new size is swapped in whole, which lets the window take it; so is every changed frame where the window can
     // show nothing less.
     const bool again = std::exchange(showAgain_, false);
     swap_ = newSize || (keeping == Keeping::InCopy && (again || !damage.empty()));
     if (swap_ && keeping == Keeping::InCopy && !offScreen_) gpu.showKept();
-    toShow_ = swap_ || again ? std::vector{frame.whole()} : damage;
+    toShow_ = swap_ || again ? std::vector{now.whole()} : damage;
     cost.shown = !toShow_.empty();
-    last_ = std::move(frame);
+    last_.emplace(std::move(seen));
     return cost;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/damage.hpp"
 #include "engine/render/drawlist.hpp"
 #include "engine/render/renderer.hpp"
 
@@ -100,10 +101,11 @@ private:
     bool offScreen_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
-    std::optional<DrawList> last_;  ///< What the kept frame shows; it also keeps its pictures alive, and so distinct.
+    std::optional<SeenFrame> last_; ///< What the kept frame shows; it also keeps its pictures alive, and so distinct.
     std::vector<PixelRect> toShow_; ///< Of the back buffer, which `draw` brought up to date.
     bool swap_ = false;             ///< Whether to show the back buffer whole, which loses what it holds.
     bool showAgain_ = false;
+    int uncompared_ = 0; ///< Frames still to draw whole without comparing them.
     std::vector<std::pair<const DisplayObject*, std::weak_ptr<const void>>> toPrepare_; ///< While they live.
 };
 

@@ -15,13 +15,7 @@ constexpr std::int64_t kJoiningSlack = std::int64_t{64} * 64;
 /// Past this share of the frame, one pass over the bounds of it all is cheaper than several.
 constexpr float kOnePassFrom = 0.5F;
 
-/// A piece of a frame as the comparison sees it.
-struct Seen {
-    std::uint64_t signature = 0;
-    PixelRect area;
-    const Batch* batch = nullptr;
-    std::span<const Vertex> vertices;
-};
+using Seen = SeenFrame::Piece;
 
 std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
     constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
@@ -56,39 +50,22 @@ bool sameLook(const Batch& a, const Batch& b) {
            a.paint.composite == b.paint.composite && a.blend == b.blend && a.shrunk == b.shrunk && a.clip == b.clip;
 }
 
+/// A piece's signature need only sort it among the others quickly: pieces with the same one are compared in full.
 std::uint64_t signatureOf(std::uint64_t look, std::span<const Vertex> vertices) {
-    static_assert(sizeof(Vertex) == 28, "a vertex is hashed as seven words of four bytes");
+    constexpr std::uint64_t kMultiplier = 0xFF51AFD7ED558CCDULL;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(vertices.data());
+    const std::size_t size = vertices.size_bytes();
     std::uint64_t hash = look;
-    for (const Vertex& vertex : vertices) {
-        std::array<std::uint32_t, 7> words{};
-        std::memcpy(words.data(), &vertex, sizeof vertex);
-        hash = mixed(hash, std::uint64_t{words[0]} << 32 | words[1]);
-        hash = mixed(hash, std::uint64_t{words[2]} << 32 | words[3]);
-        hash = mixed(hash, std::uint64_t{words[4]} << 32 | words[5]);
-        hash = mixed(hash, words[6]);
+    std::size_t at = 0;
+    for (; at + sizeof hash <= size; at += sizeof hash) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + at, sizeof word);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 32;
     }
-    return hash;
-}
-
-/// The frame's pieces in the order they are drawn.
-std::vector<Seen> piecesOf(const DrawList& list) {
-    std::vector<Seen> seen;
-    seen.reserve(list.pieces.size());
-    auto batch = list.batches.begin();
-    const Batch* looked = nullptr;
-    std::uint64_t look = 0;
-    for (const Piece& piece : list.pieces) {
-        while (batch != list.batches.end() && piece.first >= batch->first + batch->count) ++batch;
-        if (batch == list.batches.end()) break;
-        if (std::exchange(looked, &*batch) != &*batch) look = lookOf(*batch);
-        const auto vertices = std::span(list.vertices).subspan(piece.first, piece.count);
-        Box bounds;
-        for (const Vertex& vertex : vertices) bounds.include(vertex.position);
-        const PixelRect area =
-            PixelRect::around(bounds).intersection(PixelRect::rounded(batch->clip)).intersection(list.whole());
-        seen.push_back({signatureOf(look, vertices), area, &*batch, vertices});
-    }
-    return seen;
+    std::uint64_t rest = 0;
+    if (at < size) std::memcpy(&rest, bytes + at, size - at);
+    return mixed(hash, rest);
 }
 
 bool same(const Seen& a, const Seen& b) {
@@ -98,28 +75,20 @@ bool same(const Seen& a, const Seen& b) {
 
 /// Pairs each piece of `now` with the same piece of `before`, if any: the k-th of its kind with the k-th. Gives, for
 /// each piece of `now`, the index of its partner, or -1.
-std::vector<std::ptrdiff_t> partners(const std::vector<Seen>& before, const std::vector<Seen>& now) {
-    // The pieces of `before` sorted by signature, and within one signature in their order: a sorted array is much
-    // quicker to make than a map of thousands of entries, every frame.
-    struct Place {
-        std::uint64_t signature;
-        std::uint32_t index;
-        auto operator<=>(const Place&) const = default;
-    };
-    std::vector<Place> places(before.size());
-    for (std::size_t i = 0; i < before.size(); ++i) places[i] = {before[i].signature, static_cast<std::uint32_t>(i)};
-    std::ranges::sort(places);
-    std::vector<std::uint32_t> taken(places.size()); // At the first place of each signature: how many are paired.
-
-    std::vector<std::ptrdiff_t> partner(now.size(), -1);
-    for (std::size_t j = 0; j < now.size(); ++j) {
-        const auto first = std::ranges::lower_bound(places, now[j].signature, {}, &Place::signature);
-        if (first == places.end() || first->signature != now[j].signature) continue;
-        const auto start = static_cast<std::size_t>(first - places.begin());
-        const std::size_t next = start + taken[start]++;
-        if (next < places.size() && places[next].signature == now[j].signature &&
-            same(before[places[next].index], now[j])) {
-            partner[j] = places[next].index;
+std::vector<std::ptrdiff_t> partners(const SeenFrame& before, const SeenFrame& now) {
+    // Both frames' pieces sorted by signature, and within one signature in their order, are walked side by side.
+    const std::vector<SeenFrame::Place>& older = before.sorted();
+    const std::vector<SeenFrame::Place>& newer = now.sorted();
+    std::vector<std::ptrdiff_t> partner(newer.size(), -1);
+    for (auto i = older.begin(), j = newer.begin(); i != older.end() && j != newer.end();) {
+        if (i->signature < j->signature) {
+            ++i;
+        } else if (j->signature < i->signature) {
+            ++j;
+        } else {
+            if (same(before.pieces()[i->index], now.pieces()[j->index])) partner[j->index] = i->index;
+            ++i;
+            ++j;
         }
     }
     return partner;
@@ -247,15 +216,52 @@ void join(std::vector<PixelRect>& rects, std::size_t most) {
 
 } // namespace
 
-std::vector<PixelRect> findDamage(const DrawList& before, const DrawList& now, std::size_t mostRects) {
+SeenFrame::SeenFrame(DrawList list) : list_(std::move(list)) {}
+
+const std::vector<SeenFrame::Piece>& SeenFrame::pieces() const {
+    see();
+    return pieces_;
+}
+
+const std::vector<SeenFrame::Place>& SeenFrame::sorted() const {
+    see();
+    return sorted_;
+}
+
+void SeenFrame::see() const {
+    if (std::exchange(seen_, true)) return;
+    pieces_.reserve(list_.pieces.size());
+    auto batch = list_.batches.begin();
+    const Batch* looked = nullptr;
+    std::uint64_t look = 0;
+    for (const engine::Piece& piece : list_.pieces) {
+        while (batch != list_.batches.end() && piece.first >= batch->first + batch->count) ++batch;
+        if (batch == list_.batches.end()) break;
+        if (std::exchange(looked, &*batch) != &*batch) look = lookOf(*batch);
+        const auto vertices = std::span(list_.vertices).subspan(piece.first, piece.count);
+        Box bounds;
+        for (const Vertex& vertex : vertices) bounds.include(vertex.position);
+        const PixelRect area =
+            PixelRect::around(bounds).intersection(PixelRect::rounded(batch->clip)).intersection(list_.whole());
+        pieces_.push_back({signatureOf(look, vertices), area, &*batch, vertices});
+    }
+    // Sorting an array is much quicker than filling a map of thousands of entries, every frame.
+    sorted_.resize(pieces_.size());
+    for (std::size_t i = 0; i < pieces_.size(); ++i) sorted_[i] = {pieces_[i].signature, static_cast<std::uint32_t>(i)};
+    std::ranges::sort(sorted_);
+}
+
+std::vector<PixelRect> findDamage(const SeenFrame& beforeFrame, const SeenFrame& nowFrame, std::size_t mostRects) {
+    const DrawList& before = beforeFrame.list();
+    const DrawList& now = nowFrame.list();
     if (before.width != now.width || before.height != now.height || before.background != now.background) {
         return {now.whole()};
     }
-    const std::vector<Seen> old = piecesOf(before);
-    const std::vector<Seen> fresh = piecesOf(now);
+    const std::vector<Seen>& old = beforeFrame.pieces();
+    const std::vector<Seen>& fresh = nowFrame.pieces();
     std::vector<bool> keptBefore(old.size());
     std::vector<bool> keptNow(fresh.size());
-    keepLongestOrderedRun(partners(old, fresh), keptBefore, keptNow);
+    keepLongestOrderedRun(partners(beforeFrame, nowFrame), keptBefore, keptNow);
 
     TileGrid grid(now.whole());
     for (std::size_t i = 0; i < old.size(); ++i) {
