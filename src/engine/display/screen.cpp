@@ -116,8 +116,7 @@ FrameCost Screen::draw() {
     const DrawList& now = seen.list();
     const bool newSize = !last_ || last_->list().width != now.width || last_->list().height != now.height;
     const bool kept = !newSize && gpu.keepsFrameOf(now, keeping);
-    const std::size_t passes =
-        std::clamp<std::size_t>(kVerticesOfAllPasses / (now.vertices.size() + 1), 1, kMostRects);
+    const std::size_t passes = std::clamp<std::size_t>(kVerticesOfAllPasses / (now.vertices.size() + 1), 1, kMostRects);
     // Where everything moves, as when the reserve is dragged, the comparison takes half a millisecond a frame to
     // find it all changed. So after it finds that, the next few frames are drawn whole without one.
     const bool compared = kept && uncompared_ == 0;
