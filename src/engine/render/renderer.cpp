@@ -36,6 +36,10 @@ namespace {
 /// When this many go at once, a screen has been left.
 constexpr std::size_t kTexturesOfAScreen = 12;
 
+/// A picture's pixels are freed once it is on the GPU, which leaves holes in the heap that it keeps unless trimmed:
+/// some 10 MB on a screen of the book. Trimming takes under a millisecond.
+constexpr std::size_t kUploadedBetweenTrims = std::size_t{8} << 20;
+
 void describe(Attribute attribute, GLint components, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, components, type, type == GL_FLOAT ? GL_FALSE : GL_TRUE, sizeof(Vertex),
@@ -191,7 +195,10 @@ void Renderer::finish() {
 void Renderer::begin() {
     window_.makeCurrent();
     glDeleteTextures(static_cast<GLsizei>(released_->size()), released_->data());
-    if (released_->size() >= kTexturesOfAScreen) trimHeap();
+    if (released_->size() >= kTexturesOfAScreen || uploadedBytes_ >= kUploadedBetweenTrims) {
+        trimHeap();
+        uploadedBytes_ = 0;
+    }
     released_->clear();
 }
 
@@ -211,6 +218,7 @@ void Renderer::upload(Texture& texture, bool shrunk) {
         // room for every level at once.
         const bool withMipmaps = mipmapped(texture, shrunk) && !level.pixels.empty();
 
+        uploadedBytes_ += level.pixels.size() * sizeof(Pixel);
         texture.gpu_ = std::make_shared<GpuTexture>(released_);
         GpuTexture& gpu = *texture.gpu_;
         gpu.filter = withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;

@@ -72,6 +72,7 @@ private:
     std::optional<std::pair<int, int>>
         backBufferHolds_;                             ///< The size of the last frame, when that is in the back buffer.
     std::shared_ptr<std::vector<unsigned>> released_; ///< Textures to delete once the context is current.
+    std::size_t uploadedBytes_ = 0;                   ///< Of pictures whose own pixels were freed since the last trim.
 };
 
 } // namespace engine
