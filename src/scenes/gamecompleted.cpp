@@ -30,6 +30,10 @@ std::string inFolder(const std::string& name) {
 
 GameCompleted::GameCompleted(App& app, const SceneSetup& setup) : AppScene(app, setup) {
     addBackdrop(kBlue.withAlpha(0.8F));
+    // Their animations draw parts of them very small, which needs mipmaps: these are made with the pictures, on the
+    // background threads, not read back from the GPU in the middle of the show.
+    const Ticket prepared = engine.preparation.prepareNow(
+        Need{}.skeleton(skeletonIn(kFolder, "character"), true).skeleton(skeletonIn(kFolder, "suitcase"), true));
 
     character = newSpineObject(view, skeletonIn(kFolder, "character"));
     if (character) {

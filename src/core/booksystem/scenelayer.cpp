@@ -29,7 +29,7 @@ void addNeeds(const XmlNode& parent, const std::string& folder, Root base, const
             const auto atlas = element.attribute("atlasfile");
             const auto images = element.attribute("imagespath");
             if (skeleton && atlas && images)
-                need.skeletons.push_back({ownFolder + *skeleton, ownFolder + *atlas, ownFolder + *images});
+                need.skeleton({ownFolder + *skeleton, ownFolder + *atlas, ownFolder + *images});
         }
         if (type == "group") addNeeds(element, ownFolder, base, language, need);
     }

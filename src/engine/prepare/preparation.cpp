@@ -27,6 +27,11 @@ Need& Need::thumbnail(FileRef file, float side) {
     return *this;
 }
 
+Need& Need::skeleton(SkeletonFiles files, bool drawnSmall) {
+    skeletons.push_back({std::move(files), drawnSmall});
+    return *this;
+}
+
 Need& Need::operator+=(const Need& more) {
     pictures.insert(pictures.end(), more.pictures.begin(), more.pictures.end());
     skeletons.insert(skeletons.end(), more.skeletons.begin(), more.skeletons.end());
@@ -53,8 +58,11 @@ Ticket Preparation::prepare(const Need& need) {
         ticket.pictures_.push_back(textures_.decodeAhead(picture));
     };
     for (const PictureNeed& picture : need.pictures) start(picture);
-    for (const SkeletonFiles& skeleton : need.skeletons) {
-        for (FileRef& page : skeletons_.picturesOf(skeleton)) start({.file = std::move(page)});
+    for (const SkeletonNeed& skeleton : need.skeletons) {
+        // Drawn as small as nothing at all, for all that is known.
+        const std::optional<Size> drawnAt = skeleton.drawnSmall ? std::optional(Size{}) : std::nullopt;
+        for (FileRef& page : skeletons_.picturesOf(skeleton.files))
+            start({.file = std::move(page), .drawnAt = drawnAt});
     }
     for (const FileRef& sound : need.sounds) {
         if (SoundRef loaded = audio_.load(sound)) ticket.sounds_.push_back(std::move(loaded));

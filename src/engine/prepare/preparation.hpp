@@ -13,10 +13,16 @@ class Fonts;
 class Renderer;
 class Screen;
 
+/// A skeleton's atlas pictures. Whether it is drawn small decides whether they are given mipmaps.
+struct SkeletonNeed {
+    SkeletonFiles files;
+    bool drawnSmall = false;
+};
+
 /// What a screen, a page or a game is going to show, found from its data.
 struct Need {
-    std::vector<PictureNeed> pictures;    ///< Their `drawnAt` in content units.
-    std::vector<SkeletonFiles> skeletons; ///< The pictures of their atlases.
+    std::vector<PictureNeed> pictures; ///< Their `drawnAt` in content units.
+    std::vector<SkeletonNeed> skeletons;
     std::vector<FileRef> sounds;
     std::vector<std::string> fonts; ///< By the names of the font table.
 
@@ -27,6 +33,8 @@ struct Need {
     Need& outlined(FileRef file);
     /// A small copy of a large picture, as `Textures::loadThumbnails` makes, at least `side` content units a side.
     Need& thumbnail(FileRef file, float side);
+    /// A skeleton; `drawnSmall` when its animations draw parts of it much smaller than its atlas, as they pop in.
+    Need& skeleton(SkeletonFiles files, bool drawnSmall = false);
     Need& operator+=(const Need& more);
     bool empty() const { return pictures.empty() && skeletons.empty() && sounds.empty() && fonts.empty(); }
 };

@@ -216,7 +216,8 @@ void Renderer::upload(Texture& texture, bool shrunk) {
         level.pixels = std::move(texture.premultiplied_);
         // While the pixels are at hand, the mipmaps are made from them. With the filter set first, Mesa sets aside
         // room for every level at once.
-        const bool withMipmaps = mipmapped(texture, shrunk) && !level.pixels.empty();
+        // Mipmaps made ahead are used whether or not this frame draws the picture small, as a later one will.
+        const bool withMipmaps = mipmapped(texture, shrunk || !texture.mipmaps_.empty()) && !level.pixels.empty();
 
         uploadedBytes_ += level.pixels.size() * sizeof(Pixel);
         texture.gpu_ = std::make_shared<GpuTexture>(released_);
@@ -264,6 +265,11 @@ void Renderer::bind(TextureUnit unit, Texture& texture, bool shrunk) const {
 }
 
 void Renderer::uploadAll(const DrawList& list) {
+    // A picture that some batch draws small is sent first, with the mipmaps made from its own pixels, rather than read
+    // back for them when that batch comes after one that draws it full size.
+    for (const Batch& batch : list.batches) {
+        if (batch.shrunk && batch.paint.texture && !batch.paint.texture->gpu_) upload(*batch.paint.texture, true);
+    }
     for (const Batch& batch : list.batches) {
         if (batch.paint.texture) upload(*batch.paint.texture, batch.shrunk);
         for (Texture* used : {batch.paint.overlay.get(), batch.mask.get()}) {

@@ -49,7 +49,7 @@ Need CountryIcons::needOf(App& app, const std::string& continent) {
         const XmlNode image = element.child("image");
         if (!image) continue;
         if (app.gProgressManager.isGameCompleted(element.text("id"))) {
-            need.skeletons.push_back(skeletonIn(kFolder + image.text("path"), image.text("filename")));
+            need.skeleton(skeletonIn(kFolder + image.text("path"), image.text("filename")));
         } else {
             need.picture(std::string(kFolder) + "pointer.png", kPointerSize);
         }
