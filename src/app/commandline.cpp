@@ -47,6 +47,8 @@ void defineOptions(CLI::App& parser, LaunchOptions& options) {
     parser.set_version_flag("--print-device-id", systemDeviceId, "Print this device's id and exit");
     parser.add_flag("--debug", options.debug, "Keep printing the log");
     parser.add_flag("--full-redraw", options.fullRedraw, "Draw every frame whole, not only what changed");
+    parser.add_flag("--on-screen", options.onScreen,
+                    "Draw every frame in a window on the display (the app always does)");
 }
 
 } // namespace

@@ -18,6 +18,7 @@ struct LaunchOptions {
     std::optional<std::string> privacyPolicy;
     bool debug = false;
     bool fullRedraw = false;
+    bool onScreen = false; ///< For the driver, which otherwise draws off screen; the app always draws on it.
     int preparationThreads = EngineSettings::kAutomatic;
 };
 

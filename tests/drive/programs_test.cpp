@@ -61,6 +61,15 @@ TEST_F(Programs, TheDriverAnswersEachLineAndClosesAtTheEndOfInput) {
     EXPECT_TRUE(std::filesystem::exists(folder.path() + "/kept/options.cfg"));
 }
 
+TEST_F(Programs, TheDriverCanPlayInAWindowOnTheDisplay) {
+    const VirtualDisplay display;
+    const auto [status, output] = shell(R"(export SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/dev/null
+        { echo 'wait 100'; timeout 60 xdotool search --sync --onlyvisible --name Pimbella >/dev/null && echo 'wait 100'; } |
+            drive --on-screen)");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, testing::ContainsRegex("\"ms\":100[^\n]*\n[^\n]*\"ms\":200")) << "it answered once it showed";
+}
+
 TEST_F(Programs, TheAppOpensItsWindowWithoutSoundAndClosesCleanlyOnSigterm) {
     const VirtualDisplay display;
     const auto [status, output] = shell(R"(SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/dev/null app & pid=$!

@@ -41,6 +41,7 @@ void Driver::restartAfterKill() {
 
 void Driver::start() {
     AppSettings settings = settingsFor(options_);
+    settings.engine.offScreen = !options_.onScreen;
     settings.engine.device.wallClock = [this] { return kFirstSecond + sinceFirstStart_ / 1s; };
     app_ = createApp(std::move(settings));
     engine().log.setPrinting(options_.debug);
@@ -49,6 +50,7 @@ void Driver::start() {
     scenes.onChangeBegins.connect(listeners_, [this] { buildStart_ = RealClock::now(); });
     scenes.onChangeEnds.connect(listeners_, [this] { lastBuildMs_ = (RealClock::now() - buildStart_) / 1.0ms; });
     launch(*app_);
+    if (options_.onScreen) drawEvery(1);
 }
 
 void Driver::step() {
@@ -61,6 +63,7 @@ void Driver::step() {
 
 FrameCost Driver::draw() {
     const FrameCost cost = engine().screen.draw();
+    if (options_.onScreen) engine().screen.present();
     engine().screen.renderer().finish();
     return cost;
 }
