@@ -36,6 +36,8 @@ WorldMap::WorldMap(App& app, const SceneSetup& setup)
     for (const Continent& continent : kContinents) addContinent(continent);
 
     mapGroup.setScale(kMinimumScale).alpha = 0;
+    // It only shows once the fade has ended, and would lay out all its names in that frame.
+    engine.screen.prepareWhole(mapGroup);
     mapGroup.onTouch([this](const Touch& touch) {
         onTouchMap(touch);
         return false;

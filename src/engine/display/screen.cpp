@@ -100,6 +100,7 @@ void Screen::prepareWaiting() {
 FrameCost Screen::draw() {
     // First what is about to be shown, as drawing it will: with mipmaps made from the pictures' own pixels, where
     // they are drawn small.
+    renderer().trimHeapOnceSettled();
     prepareWaiting();
     if (beforeDrawing) beforeDrawing(renderer());
     DrawList frame = recordFrame();

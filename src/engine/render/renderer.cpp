@@ -37,7 +37,7 @@ namespace {
 constexpr std::size_t kTexturesOfAScreen = 12;
 
 /// A picture's pixels are freed once it is on the GPU, which leaves holes in the heap that it keeps unless trimmed:
-/// some 10 MB on a screen of the book. Trimming takes under a millisecond.
+/// up to 10 MB on a screen of the book.
 constexpr std::size_t kUploadedBetweenTrims = std::size_t{8} << 20;
 
 void describe(Attribute attribute, GLint components, GLenum type, std::size_t offset) {
@@ -195,11 +195,18 @@ void Renderer::finish() {
 void Renderer::begin() {
     window_.makeCurrent();
     glDeleteTextures(static_cast<GLsizei>(released_->size()), released_->data());
-    if (released_->size() >= kTexturesOfAScreen || uploadedBytes_ >= kUploadedBetweenTrims) {
+    if (released_->size() >= kTexturesOfAScreen) trimHeap();
+    released_->clear();
+}
+
+void Renderer::trimHeapOnceSettled() {
+    // Trimming takes a few milliseconds, so it waits for a frame after one that sent nothing.
+    const bool settled = uploadedBytes_ == uploadedAtLastFrame_;
+    if (settled && uploadedBytes_ >= kUploadedBetweenTrims) {
         trimHeap();
         uploadedBytes_ = 0;
     }
-    released_->clear();
+    uploadedAtLastFrame_ = uploadedBytes_;
 }
 
 bool Renderer::mipmapped(const Texture& texture, bool shrunk) const {

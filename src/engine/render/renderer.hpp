@@ -44,6 +44,10 @@ public:
     /// Waits until everything asked for so far has been drawn.
     void finish();
 
+    /// Once a frame, before anything else: hands back to the system the heap that pictures sent to the GPU left unused,
+    /// once they have stopped coming.
+    void trimHeapOnceSettled();
+
 private:
     void begin();
     /// Sends a picture to the GPU if it is not there yet, with mipmaps if it is drawn `shrunk`.
@@ -73,6 +77,7 @@ private:
         backBufferHolds_;                             ///< The size of the last frame, when that is in the back buffer.
     std::shared_ptr<std::vector<unsigned>> released_; ///< Textures to delete once the context is current.
     std::size_t uploadedBytes_ = 0;                   ///< Of pictures whose own pixels were freed since the last trim.
+    std::size_t uploadedAtLastFrame_ = 0;             ///< What `uploadedBytes_` was then.
 };
 
 } // namespace engine
