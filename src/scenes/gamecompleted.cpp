@@ -30,10 +30,14 @@ std::string inFolder(const std::string& name) {
 
 GameCompleted::GameCompleted(App& app, const SceneSetup& setup) : AppScene(app, setup) {
     addBackdrop(kBlue.withAlpha(0.8F));
-    // Their animations draw parts of them very small, which needs mipmaps: these are made with the pictures, on the
-    // background threads, not read back from the GPU in the middle of the show.
-    const Ticket prepared = engine.preparation.prepareNow(
-        Need{}.skeleton(skeletonIn(kFolder, "character"), true).skeleton(skeletonIn(kFolder, "suitcase"), true));
+    // The skeletons' animations draw parts of them very small, and the rays and the card grow from nothing, which
+    // needs mipmaps: these are made with the pictures, on the background threads, not in the middle of the show.
+    Need need;
+    need.skeleton(skeletonIn(kFolder, "character"), true).skeleton(skeletonIn(kFolder, "suitcase"), true);
+    need.picture(inFolder("rays.png"), Size{});
+    if (!app.gProgressManager.isGameCompleted(app.gSelectedCountry))
+        need.picture(inFolder(app.gSelectedCountry + ".png"), Size{});
+    const Ticket prepared = engine.preparation.prepareNow(need);
 
     character = newSpineObject(view, skeletonIn(kFolder, "character"));
     if (character) {
