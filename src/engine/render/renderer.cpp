@@ -200,7 +200,7 @@ void Renderer::begin() {
 }
 
 void Renderer::trimHeapOnceSettled() {
-    // Trimming takes a few milliseconds, so it waits for a frame after one that sent nothing.
+    // Trimming can take a few milliseconds, so it waits for a frame after one that sent nothing.
     const bool settled = uploadedBytes_ == uploadedAtLastFrame_;
     if (settled && uploadedBytes_ >= kUploadedBetweenTrims) {
         trimHeap();
