@@ -272,11 +272,6 @@ void Renderer::bind(TextureUnit unit, Texture& texture, bool shrunk) const {
 }
 
 void Renderer::uploadAll(const DrawList& list) {
-    // A picture that some batch draws small is sent first, with the mipmaps made from its own pixels, rather than read
-    // back for them when that batch comes after one that draws it full size.
-    for (const Batch& batch : list.batches) {
-        if (batch.shrunk && batch.paint.texture && !batch.paint.texture->gpu_) upload(*batch.paint.texture, true);
-    }
     for (const Batch& batch : list.batches) {
         if (batch.paint.texture) upload(*batch.paint.texture, batch.shrunk);
         for (Texture* used : {batch.paint.overlay.get(), batch.mask.get()}) {
